@@ -1,7 +1,7 @@
+#include "util/ui/fonts.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -10,5 +10,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    RegisterFontSubstitutions();
     return RUN_ALL_TESTS();
 }
