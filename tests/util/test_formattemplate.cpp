@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 struct TemplateCase {
     const char* templ;
     QVariantList args;
     const char* expected;
 };
+
+void PrintTo(const TemplateCase& c, std::ostream* os)
+{
+    *os << '"' << c.templ << '"';
+}
 
 class FormatTemplateTest : public ::testing::TestWithParam<TemplateCase> {};
 
