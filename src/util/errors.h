@@ -33,8 +33,10 @@ private:
 // Error numbers raised by the program itself.
 namespace ErrorNumber {
 constexpr int InvalidArgument = 5;
+constexpr int OutOfMemory = 7;
 constexpr int OutOfRange = 9;
 constexpr int TypeMismatch = 13;
+constexpr int InternalError = 51;
 constexpr int FileNotFound = 53;
 constexpr int InputPastEnd = 62;
 constexpr int FileAccess = 75;

@@ -1,0 +1,76 @@
+#include "util/ui/errorbox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <new>
+
+namespace {
+
+ErrorBoxSeam* g_seam = nullptr;
+
+QString ApplicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+} // namespace
+
+QString UnexpectedErrorText(const KorvexError& error)
+{
+    const QStringList lines{
+        QStringLiteral("以下の予期しないエラーが発生しました。"),
+        QString(),
+        QStringLiteral("エラー番号：") + QString::number(error.Number()),
+        QStringLiteral("エラー内容：") + error.Description(),
+        QString(),
+        QStringLiteral("お手数ですが、エラーが起こった状況と、このエラーの番号・内容をご連絡ください。"),
+        QStringLiteral("※連絡先は、［ヘルプ］-［バージョン情報］コマンドで確認できます。"),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void ShowUnexpectedError(const KorvexError& error)
+{
+    const QString text = UnexpectedErrorText(error);
+    if (g_seam) {
+        g_seam->ShowCritical(ApplicationTitle(), text);
+        return;
+    }
+    QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
+}
+
+KorvexError ErrorFromException(std::exception_ptr exception)
+{
+    try {
+        std::rethrow_exception(exception);
+    } catch (const KorvexError& error) {
+        return error;
+    } catch (const std::bad_alloc&) {
+        return KorvexError(ErrorNumber::OutOfMemory, QString(), QStringLiteral("メモリが不足しています。"));
+    } catch (const std::exception& other) {
+        return KorvexError(ErrorNumber::InternalError, QString(),
+                           QStringLiteral("内部エラー: ") + QString::fromLocal8Bit(other.what()));
+    } catch (...) {
+        return KorvexError(ErrorNumber::InternalError, QString(), QStringLiteral("内部エラー"));
+    }
+}
+
+void ShowUnexpectedException(std::exception_ptr exception) noexcept
+{
+    try {
+        ShowUnexpectedError(ErrorFromException(exception));
+    } catch (...) {
+        // The last resort has nowhere left to report to.
+    }
+}
+
+void InstallErrorBoxSeam(ErrorBoxSeam* seam)
+{
+    g_seam = seam;
+}
+
+ErrorBoxSeam* InstalledErrorBoxSeam()
+{
+    return g_seam;
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "util/errors.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <utility>
+
+// The seven lines of the unexpected-error box, joined by CR LF.
+QString UnexpectedErrorText(const KorvexError& error);
+
+// Shows the critical box titled with the application's title (or hands it to
+// the installed seam) and returns when it is closed.
+void ShowUnexpectedError(const KorvexError& error);
+
+// The same for anything that is not a KorvexError: it is turned into an error
+// record first (out of memory, or an internal error carrying what()).
+void ShowUnexpectedException(std::exception_ptr exception) noexcept;
+
+// The error record shown for an arbitrary exception.
+KorvexError ErrorFromException(std::exception_ptr exception);
+
+// Seam in front of the message box. Tests install one that records the text
+// instead of opening a modal box.
+class ErrorBoxSeam
+{
+public:
+    virtual ~ErrorBoxSeam() = default;
+    virtual void ShowCritical(const QString& title, const QString& text) = 0;
+};
+
+// Installs the seam; nullptr restores the real message box. The caller keeps
+// ownership.
+void InstallErrorBoxSeam(ErrorBoxSeam* seam);
+ErrorBoxSeam* InstalledErrorBoxSeam();
+
+// For tests: remembers every box instead of showing it.
+class RecordingErrorBox : public ErrorBoxSeam
+{
+public:
+    void ShowCritical(const QString& title, const QString& text) override
+    {
+        titles.append(title);
+        texts.append(text);
+    }
+    QStringList titles;
+    QStringList texts;
+};
+
+// Installs a seam for the lifetime of the object and restores the previous one.
+class ScopedErrorBoxSeam
+{
+public:
+    explicit ScopedErrorBoxSeam(ErrorBoxSeam* seam)
+        : previous_(InstalledErrorBoxSeam())
+    {
+        InstallErrorBoxSeam(seam);
+    }
+    ~ScopedErrorBoxSeam() { InstallErrorBoxSeam(previous_); }
+    ScopedErrorBoxSeam(const ScopedErrorBoxSeam&) = delete;
+    ScopedErrorBoxSeam& operator=(const ScopedErrorBoxSeam&) = delete;
+
+private:
+    ErrorBoxSeam* previous_;
+};
+
+// Every Qt slot and event handler runs its body through this: an error shows
+// the unexpected-error box and the handler leaves; nothing escapes. Returns
+// true when the body completed.
+template <class Body>
+bool GuardHandler(Body&& body) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        ShowUnexpectedException(std::current_exception());
+    }
+    return false;
+}
+
+// For the few handlers that ignore an error and go on.
+template <class Body>
+bool IgnoreHandlerErrors(Body&& body) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

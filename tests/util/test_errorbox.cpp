@@ -1,0 +1,75 @@
+#include "util/ui/errorbox.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+class ErrorBoxTest : public ::testing::Test
+{
+protected:
+    RecordingErrorBox box;
+    ScopedErrorBoxSeam seam{&box};
+};
+
+TEST_F(ErrorBoxTest, ShowsTheSevenLinesWithNumberAndDescription)
+{
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Korvex"));
+    ShowUnexpectedError(KorvexError(13, QStringLiteral("src"), QStringLiteral("型が一致しません。")));
+    ASSERT_EQ(box.texts.size(), 1);
+    EXPECT_EQ(box.titles[0], QStringLiteral("Korvex"));
+    const QString expected = QStringLiteral(
+        "以下の予期しないエラーが発生しました。\r\n"
+        "\r\n"
+        "エラー番号：13\r\n"
+        "エラー内容：型が一致しません。\r\n"
+        "\r\n"
+        "お手数ですが、エラーが起こった状況と、このエラーの番号・内容をご連絡ください。\r\n"
+        "※連絡先は、［ヘルプ］-［バージョン情報］コマンドで確認できます。");
+    EXPECT_EQ(box.texts[0], expected);
+}
+
+TEST_F(ErrorBoxTest, GuardHandlerShowsTheBoxAndKeepsWhatWasDone)
+{
+    int done = 0;
+    const bool completed = GuardHandler([&] {
+        done = 1;
+        throw KorvexError(ErrorNumber::FileNotFound, {}, QStringLiteral("ファイルが見つかりません。"));
+    });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(done, 1);
+    ASSERT_EQ(box.texts.size(), 1);
+    EXPECT_TRUE(box.texts[0].contains(QStringLiteral("エラー番号：53\r\nエラー内容：ファイルが見つかりません。")));
+}
+
+TEST_F(ErrorBoxTest, GuardHandlerTurnsForeignExceptionsIntoAnErrorRecord)
+{
+    EXPECT_FALSE(GuardHandler([] { throw std::runtime_error("boom"); }));
+    EXPECT_FALSE(GuardHandler([] { throw std::bad_alloc(); }));
+    EXPECT_FALSE(GuardHandler([] { throw 42; }));
+    ASSERT_EQ(box.texts.size(), 3);
+    EXPECT_TRUE(box.texts[0].contains(QStringLiteral("エラー番号：51")));
+    EXPECT_TRUE(box.texts[0].contains(QStringLiteral("boom")));
+    EXPECT_TRUE(box.texts[1].contains(QStringLiteral("エラー番号：7")));
+    EXPECT_TRUE(box.texts[2].contains(QStringLiteral("エラー番号：51")));
+}
+
+TEST_F(ErrorBoxTest, GuardHandlerSurvivesAFailingBox)
+{
+    struct ThrowingBox : ErrorBoxSeam {
+        void ShowCritical(const QString&, const QString&) override { throw std::runtime_error("box"); }
+    } throwing;
+    ScopedErrorBoxSeam inner(&throwing);
+    EXPECT_FALSE(GuardHandler([] { throw KorvexError(5, {}, {}); }));
+}
+
+TEST_F(ErrorBoxTest, IgnoreHandlerErrorsShowsNothing)
+{
+    EXPECT_FALSE(IgnoreHandlerErrors([] { throw KorvexError(5, {}, {}); }));
+    EXPECT_TRUE(IgnoreHandlerErrors([] {}));
+    EXPECT_TRUE(box.texts.isEmpty());
+}
+
+} // namespace
