@@ -1,0 +1,118 @@
+#include "util/atomicfiles.h"
+
+#include "util/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr qint64 ChunkSize = 64 * 1024;
+
+std::optional<qint64> g_bytesBeforeFailure;
+
+QString NativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+bool WriteAll(QIODevice& device, const QByteArray& bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        qint64 chunk = std::min(ChunkSize, bytes.size() - done);
+        if (g_bytesBeforeFailure) {
+            if (*g_bytesBeforeFailure <= 0)
+                return false;
+            chunk = std::min(chunk, *g_bytesBeforeFailure);
+            *g_bytesBeforeFailure -= chunk;
+        }
+        const qint64 written = device.write(bytes.constData() + done, chunk);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// What stood at a path before the commit, to put back if a later commit fails.
+struct Previous
+{
+    QString path;
+    std::optional<QByteArray> bytes;
+};
+
+void Restore(const Previous& previous)
+{
+    if (!previous.bytes) {
+        QFile::remove(previous.path);
+        return;
+    }
+    QSaveFile file(previous.path);
+    if (file.open(QIODevice::WriteOnly) && file.write(*previous.bytes) == previous.bytes->size())
+        file.commit();
+}
+
+} // namespace
+
+void WriteFilesAtomically(const std::vector<PendingFile>& files)
+{
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+    for (const PendingFile& pending : files) {
+        auto file = std::make_unique<QSaveFile>(pending.path);
+        if (!file->open(QIODevice::WriteOnly) || !WriteAll(*file, pending.bytes) || !file->flush())
+            RaiseFileWriteError(pending.path); // the staged copies vanish with their objects
+        staged.push_back(std::move(file));
+    }
+
+    // All complete: put them in place, and undo the earlier ones if a later
+    // one cannot be renamed.
+    std::vector<Previous> committed;
+    for (size_t i = 0; i < staged.size(); ++i) {
+        const QString& path = files[i].path;
+        Previous previous{path, std::nullopt};
+        QFile old(path);
+        if (old.exists()) {
+            if (!old.open(QIODevice::ReadOnly))
+                RaiseFileWriteError(path);
+            previous.bytes = old.readAll();
+        }
+        if (!staged[i]->commit()) {
+            for (auto it = committed.rbegin(); it != committed.rend(); ++it)
+                Restore(*it);
+            RaiseFileWriteError(path);
+        }
+        committed.push_back(std::move(previous));
+    }
+}
+
+ScopedWriteFault::ScopedWriteFault(qint64 bytesBeforeFailure)
+{
+    g_bytesBeforeFailure = bytesBeforeFailure;
+}
+
+ScopedWriteFault::~ScopedWriteFault()
+{
+    g_bytesBeforeFailure.reset();
+}
+
+void RaiseFileNotFound(const QString& path)
+{
+    throw KorvexError(ErrorNumber::FileNotFound, QStringLiteral("Korvex"),
+                      QStringLiteral("ファイルが見つかりません。（%1）").arg(NativePath(path)));
+}
+
+void RaiseFileReadError(const QString& path)
+{
+    throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
+                      QStringLiteral("ファイルを読み込めません。（%1）").arg(NativePath(path)));
+}
+
+void RaiseFileWriteError(const QString& path)
+{
+    throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
+                      QStringLiteral("ファイルに書き込めません。（%1）").arg(NativePath(path)));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+// Files that must be replaced together: each is written completely beside its
+// target first, and only when all are complete are they put in place. A
+// failure at any point leaves every previous file as it was.
+struct PendingFile
+{
+    QString path;
+    QByteArray bytes;
+};
+
+// Raises KorvexError (file access) naming the file that failed.
+void WriteFilesAtomically(const std::vector<PendingFile>& files);
+
+// For tests: while alive, writing fails once this many more bytes have been
+// written, as a full disk would.
+class ScopedWriteFault
+{
+public:
+    explicit ScopedWriteFault(qint64 bytesBeforeFailure);
+    ~ScopedWriteFault();
+    ScopedWriteFault(const ScopedWriteFault&) = delete;
+    ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
+};
+
+// The errors of reading and writing files, with the file's path in the text.
+[[noreturn]] void RaiseFileNotFound(const QString& path);
+[[noreturn]] void RaiseFileReadError(const QString& path);
+[[noreturn]] void RaiseFileWriteError(const QString& path);

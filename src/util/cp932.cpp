@@ -1,0 +1,143 @@
+#include "util/cp932.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* CodecName = "CP932";
+
+// The converter behind "CP932" swaps the controls 0x1A, 0x1C and 0x7F; the
+// code page itself keeps them as they are. Those texts take the slow path.
+bool HasSwappedControl(QChar c)
+{
+    return c == u'\x1a' || c == u'\x1c' || c == u'\x7f';
+}
+
+char32_t MapLookAlike(char32_t c)
+{
+    switch (c) {
+    case 0x301C: return 0xFF5E; // wave dash
+    case 0x2212: return 0xFF0D; // minus sign
+    case 0x2014: return 0x2015; // em dash
+    case 0x2016: return 0x2225; // double vertical line
+    case 0x00A2: return 0xFFE0; // cent
+    case 0x00A3: return 0xFFE1; // pound
+    case 0x00AC: return 0xFFE2; // not sign
+    default: return c;
+    }
+}
+
+QString MapLookAlikes(const QString& text)
+{
+    QString mapped = text;
+    for (QChar& c : mapped)
+        c = QChar(char16_t(MapLookAlike(c.unicode())));
+    return mapped;
+}
+
+// One code point at a time; only used when the fast path met a problem.
+QByteArray EncodeSlowly(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        const QStringView unit = QStringView(text).mid(i, length);
+        i += length;
+        if (unit.size() == 1 && unit[0].unicode() < 0x80) {
+            out.append(char(unit[0].unicode()));
+            continue;
+        }
+        encoder.resetState();
+        const QByteArray bytes = encoder(unit);
+        out.append(encoder.hasError() || bytes.isEmpty() ? QByteArray("?") : bytes);
+    }
+    return out;
+}
+
+bool IsLeadByte(uchar b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+bool IsTrailByte(uchar b)
+{
+    return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
+}
+
+QString DecodeSlowly(QByteArrayView bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+    for (qsizetype i = 0; i < bytes.size();) {
+        const uchar b = uchar(bytes[i]);
+        if (b < 0x80) {
+            out.append(QChar(b));
+            ++i;
+        } else if (b >= 0xA1 && b <= 0xDF) {
+            out.append(QChar(char16_t(0xFF61 + (b - 0xA1)))); // half-width katakana
+            ++i;
+        } else if (IsLeadByte(b) && i + 1 < bytes.size() && IsTrailByte(uchar(bytes[i + 1]))) {
+            decoder.resetState();
+            const QString pair = decoder(bytes.sliced(i, 2));
+            out.append(decoder.hasError() || pair.size() != 1 ? QString(QChar::ReplacementCharacter) : pair);
+            i += 2;
+        } else {
+            out.append(QChar::ReplacementCharacter);
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray EncodeCp932(const QString& text)
+{
+    const QString mapped = MapLookAlikes(text);
+    if (std::none_of(mapped.begin(), mapped.end(), HasSwappedControl)) {
+        QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
+        QByteArray bytes = encoder(mapped);
+        if (!encoder.hasError())
+            return bytes;
+    }
+    return EncodeSlowly(mapped);
+}
+
+QString DecodeCp932(QByteArrayView bytes)
+{
+    const bool swapped = std::any_of(bytes.begin(), bytes.end(),
+                                     [](char b) { return b == '\x1a' || b == '\x1c' || b == '\x7f'; });
+    if (!swapped) {
+        QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+        // Stateless, so a lead byte cut off at the end counts as an error too.
+        QString text = decoder(bytes);
+        if (!decoder.hasError())
+            return text;
+    }
+    return DecodeSlowly(bytes);
+}
+
+QStringList SplitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(text.mid(start));
+    return lines;
+}

@@ -1,0 +1,115 @@
+#include "util/atomicfiles.h"
+#include "util/errors.h"
+#include "util/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Put(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+class TextFileTest : public ::testing::Test
+{
+protected:
+    QString PathOf(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(TextFileTest, WritesCodePageBytesWithNothingAddedAndReadsThemBack)
+{
+    const QString path = PathOf(QStringLiteral("チーム.txt"));
+    const QString text = QStringLiteral("Ａ山一郎\r\n4,山\u301c\r\nlast");
+    WriteTextFile(path, text);
+    EXPECT_EQ(Bytes(path), QByteArray("\x82\x60\x8e\x52\x88\xea\x98\x59\r\n4,\x8e\x52\x81\x60\r\nlast"));
+    // The wave dash comes back as the full-width tilde it was stored as.
+    EXPECT_EQ(ReadTextFile(path), QStringLiteral("Ａ山一郎\r\n4,山～\r\nlast"));
+}
+
+TEST_F(TextFileTest, ReplacesAnExistingFileWhole)
+{
+    const QString path = PathOf(QStringLiteral("t.txt"));
+    Put(path, QByteArray(1000, 'x'));
+    WriteTextFile(path, QStringLiteral("ab"));
+    EXPECT_EQ(Bytes(path), QByteArray("ab"));
+}
+
+TEST_F(TextFileTest, ReadingAMissingFileRaisesFileNotFound)
+{
+    try {
+        ReadTextFile(PathOf(QStringLiteral("none.txt")));
+        FAIL() << "no error";
+    } catch (const KorvexError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::FileNotFound);
+        EXPECT_TRUE(error.Description().contains(QStringLiteral("none.txt")));
+    }
+}
+
+TEST_F(TextFileTest, ReadingAFolderRaises)
+{
+    EXPECT_THROW(ReadTextFile(dir.path()), KorvexError);
+}
+
+TEST_F(TextFileTest, AWriteIntoAMissingFolderRaisesAndCreatesNothing)
+{
+    const QString path = PathOf(QStringLiteral("no/such/folder/t.txt"));
+    EXPECT_THROW(WriteTextFile(path, QStringLiteral("x")), KorvexError);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(TextFileTest, AWriteThatFailsPartWayLeavesTheOldFileAsItWas)
+{
+    const QString path = PathOf(QStringLiteral("t.txt"));
+    Put(path, "old contents");
+    {
+        ScopedWriteFault fault(3);
+        EXPECT_THROW(WriteTextFile(path, QString(200000, u'x')), KorvexError);
+    }
+    EXPECT_EQ(Bytes(path), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"t.txt"}) << "no staged copy left behind";
+}
+
+TEST_F(TextFileTest, PairIsReplacedTogetherOrNotAtAll)
+{
+    const QString first = PathOf(QStringLiteral("a.txt"));
+    const QString second = PathOf(QStringLiteral("a.Journal.txt"));
+    Put(first, "old a");
+    Put(second, "old b");
+    {
+        // The first file completes; the second fails part-way.
+        ScopedWriteFault fault(10);
+        EXPECT_THROW(WriteFilesAtomically({{first, "new first file"}, {second, "new second"}}), KorvexError);
+    }
+    EXPECT_EQ(Bytes(first), QByteArray("old a"));
+    EXPECT_EQ(Bytes(second), QByteArray("old b"));
+
+    WriteFilesAtomically({{first, "new a"}, {second, "new b"}});
+    EXPECT_EQ(Bytes(first), QByteArray("new a"));
+    EXPECT_EQ(Bytes(second), QByteArray("new b"));
+}
+
+TEST_F(TextFileTest, ALaterCommitThatFailsPutsTheEarlierFileBack)
+{
+    const QString first = PathOf(QStringLiteral("a.txt"));
+    Put(first, "old a");
+    // A folder in the second file's place: staging succeeds, the rename does not.
+    const QString second = PathOf(QStringLiteral("blocked"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked")));
+    EXPECT_THROW(WriteFilesAtomically({{first, "new a"}, {second, "new b"}}), KorvexError);
+    EXPECT_EQ(Bytes(first), QByteArray("old a"));
+}
+
+} // namespace
