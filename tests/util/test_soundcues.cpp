@@ -2,6 +2,7 @@
 #include "util/ui/soundeffectsink.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -42,6 +43,33 @@ TEST(SoundCues, EffectSinkIsHarmlessWithMissingFilesAndNoDevice)
         PlayWaveFile(QStringLiteral("no-such-cue"));
         PlaySwit001();
     }
+}
+
+TEST(SoundCues, TheSevenWaveFilesLieBesideTheProgram)
+{
+    RecordingSoundSink sink;
+    {
+        ScopedSoundSink scoped(&sink);
+        PlaySwit001();
+        PlaySwit006();
+        PlayBuzzer();
+        PlayBuzzer2();
+        PlayBusy();
+        PlayDecide();
+        PlayWatch();
+    }
+    for (const QString& path : sink.paths) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QByteArray header = file.read(12);
+        EXPECT_TRUE(header.startsWith("RIFF") && header.endsWith("WAVE")) << path.toStdString();
+        EXPECT_LT(file.size(), 64 * 1024) << path.toStdString();
+    }
+    // With real files and no audio device playing is still harmless.
+    SoundEffectSink effects;
+    ScopedSoundSink scoped(&effects);
+    PlayBuzzer();
+    PlayBuzzer();
 }
 
 } // namespace
