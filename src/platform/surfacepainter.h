@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/surface.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+class QImage;
+class QPaintDevice;
+class QPrinter;
+
+// The colour a code stands for: the 24-bit value (red in the low byte), or
+// with the top bit set the system colour of that index in the palette.
+QColor SurfaceColor(quint32 code);
+
+// A surface that paints through QPainter: on a QImage (the preview picture,
+// which keeps what was drawn) or on a QPrinter. Starting to paint is part of
+// construction; a device that cannot be painted on raises the error.
+class PainterSurface : public Surface
+{
+public:
+    // The image's dots per metre give its resolution.
+    explicit PainterSurface(QImage& image);
+    explicit PainterSurface(QPrinter& printer);
+    ~PainterSurface() override;
+
+    int PrintQuality() const override;
+    bool IsPrinter() const override { return printer_ != nullptr; }
+    void Cls() override;
+
+    // Ends painting: on the printer this finishes the document.
+    void EndDoc();
+
+protected:
+    void DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind) override;
+    void DoCircle(double x, double y, double radius, quint32 color) override;
+    void DoPicture(const QImage& picture, double x, double y, double width, double height) override;
+    void DoText(const QString& text, double x, double y) override;
+    double MeasureWidth(const QString& text) const override;
+    double MeasureHeight(const QString& text) const override;
+    void FontChanged() override;
+
+private:
+    PainterSurface(QPaintDevice& device, QPrinter* printer, double dpiX, double dpiY);
+    void Begin();
+    // Pens and brushes change only when their colour or width does, so a run
+    // of primitives in one colour costs no allocation.
+    void UsePen(quint32 color, int width);
+    void UseBrush(bool filled, quint32 color);
+
+    QPaintDevice& device_;
+    QPrinter* printer_;
+    QPainter painter_;
+    QFontMetricsF metrics_;
+    QPen pen_;
+    quint32 penColor_ = 0;
+    int penWidth_ = 0;
+    bool penSet_ = false;
+    QBrush brush_;
+    quint32 brushColor_ = 0;
+    bool brushFilled_ = false;
+    bool brushSet_ = false;
+};
