@@ -15,7 +15,7 @@ public:
     void SetShotClockSecond(int value);
     int TeamFoulMax() const { return teamFoulMax_; }
     void SetTeamFoulMax(int value);
-    int CoachFoulMax() const { return 3; }
+    static constexpr int CoachFoulMax() { return 3; }
     int PlayerFoulMax() const { return playerFoulMax_; }
     void SetPlayerFoulMax(int value);
 

@@ -13,6 +13,7 @@
 
 class Game;
 class Player;
+class Team;
 
 // The recorded events of a game, one ordered list per period 0 to 7.
 // Positions count from 1. Adding and removing entries is the only road by
@@ -60,8 +61,9 @@ private:
 
     const TopicList& List(int quarter) const;
     TopicList& List(int quarter);
-    void DropAllTopics();
-    int FoulSlotOfRemoved(const JournalTopic& removed, int quarter, int index, int foulCount) const;
+    void TermAllTopics();
+    int FoulSlotOfRemoved(const Team& team, const JournalTopic& removed, int quarter, int index,
+                          int foulCount) const;
 
     Game* parent_ = nullptr;
     bool dirty_ = false;

@@ -1,0 +1,86 @@
+#pragma once
+
+// Shared by the game-file and journal-file code: reading values with errors
+// that name the file and the line, and keeping typed text from breaking lines.
+
+#include "util/cp932.h"
+#include "util/errors.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+#include <limits>
+
+namespace fileformat {
+
+inline const QString CrLf = QStringLiteral("\r\n");
+
+// Where a value came from, for the error text.
+struct Location
+{
+    QString path;
+    int line = 0;
+};
+
+[[noreturn]] inline void RaiseAt(int number, const Location& where, const QString& what)
+{
+    throw KorvexError(number, QStringLiteral("Korvex"),
+                      QStringLiteral("%1（%2 の %3 行目）").arg(what, QDir::toNativeSeparators(where.path)).arg(where.line));
+}
+
+// The same error with the place added, for errors raised by the model while a
+// line is being applied.
+[[noreturn]] inline void ReRaiseAt(const KorvexError& error, const Location& where)
+{
+    RaiseAt(error.Number(), where, error.Description());
+}
+
+// A decimal whole number within [low, high]; blanks around it are allowed.
+inline int ReadWhole(const QString& value, int low, int high, const Location& where)
+{
+    bool ok = false;
+    const qlonglong number = value.trimmed().toLongLong(&ok);
+    if (!ok)
+        RaiseAt(ErrorNumber::TypeMismatch, where, QStringLiteral("数値として読めません:「%1」").arg(value));
+    if (number < low || number > high)
+        RaiseAt(ErrorNumber::Overflow, where, QStringLiteral("数値が範囲外です:「%1」").arg(value));
+    return static_cast<int>(number);
+}
+
+inline int ReadInt32(const QString& value, const Location& where)
+{
+    return ReadWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
+}
+
+inline qint16 ReadInt16(const QString& value, const Location& where)
+{
+    return static_cast<qint16>(ReadWhole(value, std::numeric_limits<qint16>::min(),
+                                         std::numeric_limits<qint16>::max(), where));
+}
+
+// A line end typed into a field would start a new line in the file.
+inline QString OneLine(QString text)
+{
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+// The whole file as lines; a missing or unreadable file raises, naming it.
+inline QStringList ReadLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.exists())
+        throw KorvexError(ErrorNumber::FileNotFound, QStringLiteral("Korvex"),
+                          QStringLiteral("ファイルが見つかりません。（%1）").arg(QDir::toNativeSeparators(path)));
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
+        throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
+                          QStringLiteral("ファイルを読み込めません。（%1）").arg(QDir::toNativeSeparators(path)));
+    return SplitLines(DecodeCp932(bytes));
+}
+
+} // namespace fileformat
