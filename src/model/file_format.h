@@ -5,9 +5,9 @@
 
 #include "util/cp932.h"
 #include "util/errors.h"
+#include "util/fileerrors.h"
 
 #include <QDir>
-#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -71,16 +71,7 @@ inline QString OneLine(QString text)
 // The whole file as lines; a missing or unreadable file raises, naming it.
 inline QStringList ReadLines(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        throw KorvexError(ErrorNumber::FileNotFound, QStringLiteral("Korvex"),
-                          QStringLiteral("ファイルが見つかりません。（%1）").arg(QDir::toNativeSeparators(path)));
-    const bool opened = file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
-        throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
-                          QStringLiteral("ファイルを読み込めません。（%1）").arg(QDir::toNativeSeparators(path)));
-    return SplitLines(DecodeCp932(bytes));
+    return SplitLines(DecodeCp932(ReadFileBytes(path)));
 }
 
 } // namespace fileformat

@@ -1,6 +1,6 @@
 #include "util/atomicfiles.h"
 
-#include "util/errors.h"
+#include "util/fileerrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,11 +14,6 @@ namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
 
 std::optional<qint64> g_bytesBeforeFailure;
-
-QString NativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes)
 {
@@ -97,22 +92,4 @@ ScopedWriteFault::ScopedWriteFault(qint64 bytesBeforeFailure)
 ScopedWriteFault::~ScopedWriteFault()
 {
     g_bytesBeforeFailure.reset();
-}
-
-void RaiseFileNotFound(const QString& path)
-{
-    throw KorvexError(ErrorNumber::FileNotFound, QStringLiteral("Korvex"),
-                      QStringLiteral("ファイルが見つかりません。（%1）").arg(NativePath(path)));
-}
-
-void RaiseFileReadError(const QString& path)
-{
-    throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
-                      QStringLiteral("ファイルを読み込めません。（%1）").arg(NativePath(path)));
-}
-
-void RaiseFileWriteError(const QString& path)
-{
-    throw KorvexError(ErrorNumber::FileAccess, QStringLiteral("Korvex"),
-                      QStringLiteral("ファイルに書き込めません。（%1）").arg(NativePath(path)));
 }

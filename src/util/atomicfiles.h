@@ -27,8 +27,3 @@ public:
     ScopedWriteFault(const ScopedWriteFault&) = delete;
     ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
 };
-
-// The errors of reading and writing files, with the file's path in the text.
-[[noreturn]] void RaiseFileNotFound(const QString& path);
-[[noreturn]] void RaiseFileReadError(const QString& path);
-[[noreturn]] void RaiseFileWriteError(const QString& path);

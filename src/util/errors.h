@@ -33,6 +33,7 @@ private:
 // Error numbers raised by the program itself.
 namespace ErrorNumber {
 constexpr int InvalidArgument = 5;
+constexpr int Overflow = 6;
 constexpr int OutOfMemory = 7;
 constexpr int OutOfRange = 9;
 constexpr int TypeMismatch = 13;

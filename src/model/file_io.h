@@ -1,0 +1,50 @@
+#pragma once
+
+// The two halves of a saved game, as text and back. Reading is split from
+// applying, so that a file is checked whole before the game is touched.
+
+#include "model/file_format.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTime>
+
+#include <functional>
+#include <vector>
+
+class Game;
+
+namespace fileformat {
+
+// One value read from the game file, to be stored into a game.
+struct GameFileChange
+{
+    Location where;
+    std::function<void(Game&)> apply;
+};
+
+QString GameFileText(const Game& game);
+std::vector<GameFileChange> ParseGameFile(const QStringList& lines, const QString& path);
+
+// One journal line, its values already read.
+struct JournalLine
+{
+    Location where;
+    int quarter = 0;
+    QTime time{0, 0, 0};
+    int teamIndex = 0;
+    int number = 0;
+    int type = 0;
+    QString param1;
+    QString param2;
+};
+
+// The journal file's name beside the game file: base name, ".Journal", extension.
+QString JournalPathFor(const QString& directory, const QString& fileName);
+QString JournalFileText(const Game& game);
+std::vector<JournalLine> ParseJournalFile(const QStringList& lines, const QString& path);
+// Replays the lines through the journal, putting incoming players into the
+// outgoing players' places on court.
+void ApplyJournal(Game& game, const std::vector<JournalLine>& lines);
+
+} // namespace fileformat
