@@ -105,19 +105,27 @@ signals:
     // BackColorSel or TeamColor set at run time; the host saves again.
     void PropertyChanged(const QString& name);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     std::unique_ptr<PlayersGridRedrawTrans> BeginRedrawTrans();
+    ::Team& TheTeam() const;
     void InitGrid();
     void InitMenus();
     void ReadProperties(const PropertyBag& bag);
     void PaintTeamColor();
     void PaintResultRows(bool enabled);
     void PaintChangeRow(bool enabled);
-    void PaintColumnBlock(int row1, int col1, int row2, int col2, quint32 backColor);
+    void RepaintEnabledRows();
+    // Makes the block current under the fill mode that applies to all of it.
+    void SelectBlock(int row1, int col1, int row2, int col2);
+    void PaintBlock(int row1, int col1, int row2, int col2, quint32 backColor);
+    void PaintCell(int row, int col, quint32 backColor);
+    bool CellIsFixed(int row, int col) const;
+    bool MemberIsOut(int c) const;
     void HighlightCurrentCell();
     void TrackPointer(float x, float y);
-    void SetCellText(int row, int col, int value);
-    bool CellIsFixed(int row, int col) const;
 
     void OnClick();
     void mnuAssist_Click(int index);
