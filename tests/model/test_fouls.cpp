@@ -1,0 +1,184 @@
+#include "model/game.h"
+#include "model/support/modelfixture.h"
+#include "util/errors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fouls = ModelTest;
+
+QStringList FoulKinds(const Player& p)
+{
+    QStringList kinds;
+    for (int slot = 1; slot <= 5; ++slot)
+        kinds << p.FoulType(slot);
+    return kinds;
+}
+
+struct FoulCase {
+    const char* name;
+    bool coach;
+    std::vector<const char*> kinds;
+    bool out;
+    int teamFouls;
+};
+
+class FoulRules : public ModelTest, public ::testing::WithParamInterface<FoulCase> {};
+
+TEST_P(FoulRules, OutOfTheGameAndTeamFouls)
+{
+    At(2);
+    Player& person = GetParam().coach ? A().Coach() : A().Player(1);
+    for (const char* kind : GetParam().kinds)
+        person.Foul(QString::fromLatin1(kind));
+    EXPECT_EQ(person.FoulCount(), static_cast<int>(GetParam().kinds.size()));
+    EXPECT_EQ(person.IsThownOut(), GetParam().out);
+    EXPECT_EQ(A().QuarterFoulCount(2), GetParam().teamFouls);
+    EXPECT_EQ(A().CurrentQuarterFoulCount(), GetParam().teamFouls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, FoulRules,
+    ::testing::Values(FoulCase{"UAndUOutAtFour", false, {"P", "U2", "P1", "U1"}, true, 4},
+                      FoulCase{"UAndUNotOutAtThree", false, {"P", "U2", "P1"}, false, 3},
+                      FoulCase{"OneFightingFoul", false, {"F"}, true, 0},
+                      FoulCase{"UThenF", false, {"U2", "F"}, true, 1},
+                      FoulCase{"FightingLikeCodeIsATeamFoul", false, {"F2"}, true, 1},
+                      FoulCase{"TwoFightingFoulsAreNotExactlyOne", false, {"F", "F"}, false, 0},
+                      FoulCase{"LowerCaseIsOrdinary", false, {"u2", "f", "u1"}, false, 3},
+                      FoulCase{"DAloneIsOrdinary", false, {"D", "DC", "D1", "D2"}, false, 4},
+                      FoulCase{"FiveFouls", false, {"D", "P", "T1", "P2", "P3"}, true, 5},
+                      FoulCase{"CoachTwoC", true, {"C2", "C2"}, true, 2},
+                      FoulCase{"CoachTwoB", true, {"B2", "B2"}, false, 0},
+                      FoulCase{"CoachThreeFouls", true, {"B2", "B2", "C2"}, true, 1},
+                      FoulCase{"CoachIgnoresFightingRule", true, {"F"}, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Fouls, CountingTextsAndTheStopAfterFive)
+{
+    EventLog log(game);
+    At(1);
+    Player& p = B().Player(2);
+    for (int i = 0; i < 6; ++i)
+        p.Foul(QStringLiteral("P"));
+    const Journal& journal = game.Journal();
+    ASSERT_EQ(journal.TopicCount(1), 5);
+    EXPECT_EQ(log.inserts.size(), 5u);
+    EXPECT_EQ(TopicParamText(journal.Topic(1, 2).TopicParam2()), QStringLiteral("  2回目"));
+    EXPECT_EQ(TopicParamText(journal.Topic(1, 4).TopicParam2()), QStringLiteral("  4回目"));
+    EXPECT_EQ(TopicParamText(journal.Topic(1, 5).TopicParam2()), QStringLiteral("  ファウルアウト"));
+    EXPECT_EQ(TopicParamText(journal.Topic(1, 5).TopicParam1()), QStringLiteral("P"));
+    EXPECT_EQ(p.FoulCount(), 5);
+}
+
+TEST_F(Fouls, TheFixedFiveIgnoresTheRuleButOutFollowsIt)
+{
+    game.Setting().SetPlayerFoulMax(3);
+    At(1);
+    Player& p = A().Player(2);
+    p.Foul(QStringLiteral("P"));
+    p.Foul(QStringLiteral("P"));
+    EXPECT_FALSE(p.IsThownOut());
+    p.Foul(QStringLiteral("P"));
+    EXPECT_TRUE(p.IsThownOut());
+    p.Foul(QStringLiteral("P"));
+    EXPECT_EQ(p.FoulCount(), 4);
+}
+
+TEST_F(Fouls, UndoingTheFightingFoulBringsThePlayerBack)
+{
+    At(3);
+    Player& p = A().Player(4);
+    p.Foul(QStringLiteral("F"));
+    EXPECT_TRUE(p.IsThownOut());
+    game.Journal().RemoveLastTopic();
+    EXPECT_FALSE(p.IsThownOut());
+    EXPECT_EQ(p.FoulCount(), 0);
+    EXPECT_EQ(p.FoulType(1), QString());
+    EXPECT_EQ(A().QuarterFoulCount(3), 0);
+}
+
+TEST_F(Fouls, RemovingFAndB2LeavesTheTeamFouls)
+{
+    At(2);
+    A().Player(1).Foul(QStringLiteral("P"));
+    A().Player(2).Foul(QStringLiteral("F"));
+    A().Coach().Foul(QStringLiteral("B2"));
+    EXPECT_EQ(A().QuarterFoulCount(2), 1);
+    game.Journal().RemoveTopic(2, 3);
+    game.Journal().RemoveTopic(2, 2);
+    EXPECT_EQ(A().QuarterFoulCount(2), 1);
+    EXPECT_EQ(A().Coach().FoulCount(), 0);
+    game.Journal().RemoveTopic(2, 1);
+    EXPECT_EQ(A().QuarterFoulCount(2), 0);
+}
+
+TEST_F(Fouls, TeamFoulsBeyondTheFourthQuarter)
+{
+    At(4);
+    A().Player(1).Foul(QStringLiteral("P"));
+    A().Player(2).Foul(QStringLiteral("P"));
+    EXPECT_EQ(A().OrOver4QuarterFoulCount(), 2);
+    At(5);
+    EXPECT_EQ(A().CurrentQuarterFoulCount(), 0);
+    A().Player(3).Foul(QStringLiteral("P"));
+    EXPECT_EQ(A().OrOver4QuarterFoulCount(), 3);
+}
+
+// A sixth foul entry (only a journal file can hold one) is refused before anything changes.
+TEST_F(Fouls, SixthFoulEntryIsRefusedWhole)
+{
+    At(2);
+    Player& p = A().Player(1);
+    for (int i = 0; i < 5; ++i)
+        p.Foul(QStringLiteral("P"));
+    EventLog log(game);
+    game.ClearDirty();
+    EXPECT_THROW(game.Journal().AddTopic(2, QTime(0, 1), 0, "A", 1, 13, QStringLiteral("P"), QString()), KorvexError);
+    EXPECT_EQ(game.Journal().TopicCount(2), 5);
+    EXPECT_EQ(p.FoulCount(), 5);
+    EXPECT_EQ(A().QuarterFoulCount(2), 5);
+    EXPECT_TRUE(log.inserts.empty());
+    EXPECT_FALSE(game.IsDirty());
+}
+
+// The foul slots keep following the remaining entries, as a re-read journal gives them.
+TEST_F(Fouls, RemovingAnEarlierFoulMovesTheLaterOnesUp)
+{
+    Player& p = A().Player(3);
+    At(1);
+    p.Foul(QStringLiteral("U2"));
+    A().Player(1).Assist();
+    p.Foul(QStringLiteral("P"));
+    At(2);
+    p.Foul(QStringLiteral("U1"));
+    p.Foul(QStringLiteral("P1"));
+    EXPECT_TRUE(p.IsThownOut());
+
+    game.Journal().RemoveTopic(1, 1); // the first U
+    EXPECT_EQ(FoulKinds(p), (QStringList{"P", "U1", "P1", "", ""}));
+    EXPECT_EQ(p.FoulCount(), 3);
+    EXPECT_FALSE(p.IsThownOut());
+
+    game.Journal().RemoveTopic(2, 1); // the U of period 2
+    EXPECT_EQ(FoulKinds(p), (QStringList{"P", "P1", "", "", ""}));
+
+    p.Foul(QStringLiteral("C"));
+    EXPECT_EQ(FoulKinds(p), (QStringList{"P", "P1", "C", "", ""}));
+    game.Journal().RemoveLastTopic(); // undo: the latest goes, as always
+    EXPECT_EQ(FoulKinds(p), (QStringList{"P", "P1", "", "", ""}));
+}
+
+TEST_F(Fouls, FoulTypeWriteRecountsTheKinds)
+{
+    Player& p = B().Player(1);
+    p.SetFoulType(1, QStringLiteral("U"));
+    p.SetFoulType(4, QStringLiteral("C2"));
+    EXPECT_TRUE(p.IsThownOut());
+    p.SetFoulType(4, QString());
+    EXPECT_FALSE(p.IsThownOut());
+    EXPECT_THROW(p.SetFoulType(0, QStringLiteral("P")), KorvexError);
+}
+
+} // namespace
