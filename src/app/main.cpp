@@ -1,9 +1,12 @@
+#include "console/frmmain.h"
+#include "model/startup.h"
+#include "util/soundcues.h"
+#include "util/ui/fonts.h"
+#include "util/ui/soundeffectsink.h"
+
 #include <QApplication>
-#include <QGuiApplication>
-#include <QWidget>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -26,10 +29,20 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvex"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Korvex"));
+    RegisterFontSubstitutions();
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Korvex"));
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    SoundEffectSink sounds;
+    const ScopedSoundSink soundSink(&sounds);
+
+    // The game exists before the window: the window's controls read it.
+    StartMainGame();
+    int result = 0;
+    {
+        frmMain window;
+        window.show();
+        result = app.exec();
+    }
+    TermGame();
+    return result;
 }

@@ -1,0 +1,7 @@
+#include "console/coachesgrid.h"
+
+CoachesGrid::CoachesGrid(QWidget* parent)
+    : QFrame(parent)
+{
+    setFrameShape(QFrame::Box);
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "console/clockspinner.h"
+#include "console/frmmain.h"
+#include "console/support/drivenclock.h"
+#include "model/game.h"
+#include "platform/messagebox.h"
+#include "util/soundcues.h"
+#include "util/ui/errorbox.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A fresh demonstration game and its main window on a driven clock, with
+// every sound, message box and error box recorded instead of shown.
+class ConsoleFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <class T>
+    T* Find(const QString& name) const
+    {
+        T* widget = window->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name.toStdString();
+        return widget;
+    }
+    QPushButton* ButtonNamed(const QString& name) const { return Find<QPushButton>(name); }
+    ClockSpinner* Spinner(const QString& name) const { return Find<ClockSpinner>(name); }
+    QString Text(const QString& labelName) const { return Find<QLabel>(labelName)->text(); }
+    Game& game() const { return CurrentGame(); }
+
+    // A real click: a disabled button takes none.
+    void Click(const QString& buttonName);
+    void ShowConsolePage();
+    void StartGame() { Click(QStringLiteral("cmdGameStart")); }
+    void PauseButton() { Click(QStringLiteral("cmdGamePause")); }
+    // From Stopped: one second left on the game clock, resumed, one tick.
+    void RunOutPeriod();
+    QString PauseCaption() const { return ButtonNamed(QStringLiteral("cmdGamePause"))->text(); }
+    // The ten players on court, team A first.
+    QStringList PlayTimesOnCourt() const;
+    void GiveTeamFoul(int team);
+
+    DrivenTickClock clock;
+    RecordingSoundSink sounds;
+    ScopedSoundSink soundScope{&sounds};
+    RecordingErrorBox errors;
+    ScopedErrorBoxSeam errorScope{&errors};
+    RecordingMessageBox boxes;
+    ScopedMessageBoxSeam boxScope{&boxes};
+    std::unique_ptr<frmMain> window;
+};
