@@ -170,6 +170,52 @@ TEST_F(Fouls, RemovingAnEarlierFoulMovesTheLaterOnesUp)
     EXPECT_EQ(FoulKinds(p), (QStringList{"P", "P1", "", "", ""}));
 }
 
+// What reopening a saved game does: every remaining entry replayed in journal order.
+void Replay(const Game& from, Game& to)
+{
+    const Journal& journal = from.Journal();
+    for (int q = 0; q < 8; ++q) {
+        for (int i = 1; i <= journal.TopicCount(q); ++i) {
+            const JournalTopic& t = journal.Topic(q, i);
+            to.Journal().AddTopic(q, t.TimeOnQuarter(), t.TeamIndex(), t.TeamChar(), t.PlayerUniformNumber(),
+                                  t.TopicType(), t.TopicParam1(), t.TopicParam2());
+        }
+    }
+}
+
+TEST_F(Fouls, DeletionsOnTheJournalPageMatchAReopenedGame)
+{
+    // Six kinds over seven fouls a period, so each person's fouls differ.
+    const char* kinds[] = {"P", "U2", "C", "P1", "F", "B2"};
+    int k = 0;
+    for (int q = 1; q <= 4; ++q) {
+        At(q);
+        for (int slot = 1; slot <= 3; ++slot) {
+            A().Player(slot).Foul(QString::fromLatin1(kinds[k++ % 6]));
+            B().Player(slot).Foul(QString::fromLatin1(kinds[k++ % 6]));
+        }
+        A().Coach().Foul(QString::fromLatin1(kinds[k++ % 6]));
+    }
+    for (auto [q, i] : {std::pair{1, 2}, {2, 5}, {1, 1}, {3, 7}, {4, 3}, {2, 1}})
+        game.Journal().RemoveTopic(q, i);
+
+    Game reopened;
+    reopened.Init();
+    Replay(game, reopened);
+    for (int t = 0; t < 2; ++t) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            const Player& mine = game.Team(t).Player(slot);
+            const Player& theirs = reopened.Team(t).Player(slot);
+            EXPECT_EQ(FoulKinds(mine), FoulKinds(theirs)) << "team " << t << " slot " << slot;
+            EXPECT_EQ(mine.IsThownOut(), theirs.IsThownOut());
+        }
+        for (int q = 1; q <= 4; ++q)
+            EXPECT_EQ(game.Team(t).QuarterFoulCount(q), reopened.Team(t).QuarterFoulCount(q));
+    }
+    EXPECT_EQ(FoulKinds(A().Coach()), FoulKinds(reopened.Team(0).Coach()));
+    reopened.Term();
+}
+
 TEST_F(Fouls, FoulTypeWriteRecountsTheKinds)
 {
     Player& p = B().Player(1);
