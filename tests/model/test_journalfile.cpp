@@ -59,7 +59,6 @@ protected:
 
 TEST_F(JournalFileTest, DemonstrationJournalWritesHeaderAndOneHundredFiftyEntries)
 {
-    const QByteArray bytes = Bytes(PathOf(QStringLiteral("g.Journal.txt")));
     const QStringList lines = SavedJournal();
     ASSERT_EQ(lines.size(), 151);
     EXPECT_TRUE(Bytes(JournalPath()).startsWith(EncodeCp932(Header + QStringLiteral("\r\n"))));
