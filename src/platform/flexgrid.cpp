@@ -207,13 +207,13 @@ int FlexGrid::ColSel() const { return sel_.colSel; }
 void FlexGrid::SetRow(int row)
 {
     CheckRow(row);
-    MoveTo({row, sel_.col, row, sel_.col});
+    MoveTo({row, sel_.col, row, sel_.colSel});
 }
 
 void FlexGrid::SetCol(int col)
 {
     CheckCol(col);
-    MoveTo({sel_.row, col, sel_.row, col});
+    MoveTo({sel_.row, col, sel_.rowSel, col});
 }
 
 void FlexGrid::SetRowSel(int row)

@@ -135,8 +135,9 @@ QString TextFromKeyAscii(qint16 keyAscii);
 //
 // Programmatic moves of Row, Col, RowSel and ColSel raise EnterCell and
 // SelChange exactly as the user's moves do; a listener that must not react to
-// its own moves guards them itself. Setting Row or Col collapses the block
-// onto the current cell. Out-of-range indices raise KorvexError
+// its own moves guards them itself. Setting Row collapses the block's rows
+// onto it (RowSel := Row), setting Col its columns (ColSel := Col); setting
+// both makes the current cell the whole block. Out-of-range indices raise KorvexError
 // (ErrorNumber::OutOfRange); errors never leave the grid's own event
 // handlers.
 //

@@ -73,12 +73,15 @@ TEST_F(FlexGridTest, ProgrammaticMovesRaiseTheUsersEvents)
     EXPECT_EQ(log, QStringList({"sel", "sel"}));
     ExpectBlock(3, 1, 1, 4);
     log.clear();
-    grid->SetCol(2); // collapses the block onto the new current cell
-    ExpectBlock(3, 2, 3, 2);
+    grid->SetCol(2); // collapses the block's columns only
+    ExpectBlock(3, 2, 1, 2);
     EXPECT_EQ(log, QStringList({"leave", "enter 3,2", "sel"}));
+    grid->SetRow(3);
+    ExpectBlock(3, 2, 3, 2);
     log.clear();
     grid->SetRow(3);
     grid->SetCol(2);
+    grid->SetRowSel(3);
     EXPECT_TRUE(log.isEmpty()) << "no move, no event";
 }
 
