@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Recording = ModelTest;
@@ -253,6 +255,21 @@ TEST_F(Recording, UnknownTeamIsRefusedWhole)
     EXPECT_EQ(game.Journal().TopicCount(1), 0);
     EXPECT_TRUE(log.inserts.empty());
     EXPECT_FALSE(game.IsDirty());
+}
+
+TEST_F(Recording, ScoreThatWouldOverflowIsRefusedWhole)
+{
+    EventLog log(game);
+    A().SetQuarterScore(2, std::numeric_limits<int>::max() - 1);
+    At(2);
+    EXPECT_THROW(A().Player(1).TwoPointShot(), KorvexError);
+    EXPECT_EQ(game.Journal().TopicCount(2), 0);
+    EXPECT_EQ(A().Player(1).TwoPointShotCount(), 0);
+    EXPECT_TRUE(log.inserts.empty());
+    A().Player(1).FreeThrow();
+    EXPECT_EQ(A().QuarterScore(2), std::numeric_limits<int>::max());
+    A().SetQuarterScore(3, 1);
+    EXPECT_THROW(A().TotalScore(), KorvexError);
 }
 
 // An entry whose number no longer names anybody stays in the journal and

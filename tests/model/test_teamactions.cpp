@@ -69,8 +69,9 @@ TEST_P(TimeOutSlots, TakeTheFreeSlotsThenRefuse)
     const int refusals = GetParam().refusal ? GetParam().calls - static_cast<int>(GetParam().slotsTaken.size()) : 0;
     ASSERT_EQ(console.refusals.size(), refusals);
     EXPECT_EQ(console.takeOverCalls, refusals);
-    if (refusals > 0)
+    if (refusals > 0) {
         EXPECT_EQ(console.refusals.front(), QString::fromUtf16(GetParam().refusal));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
