@@ -2,7 +2,7 @@
 
 void RaiseOverflow(const char* source)
 {
-    throw KorvexError(ModelErrorNumber::Overflow, QString::fromLatin1(source),
+    throw KorvexError(ErrorNumber::Overflow, QString::fromLatin1(source),
                       QStringLiteral("オーバーフローしました。"));
 }
 

@@ -4,9 +4,8 @@
 
 #include <QString>
 
-// Errors of the model beyond those of util/errors.h.
+// An owner reference used after Term dropped it.
 namespace ModelErrorNumber {
-constexpr int Overflow = 6;
 constexpr int NoObject = 91;
 } // namespace ModelErrorNumber
 
