@@ -321,7 +321,7 @@ void frmMain::BuildConsolePage(QWidget* page)
         };
         grdPlayers_[t] = new PlayersGrid(page, &gridSettings);
         grdPlayers_[t]->setObjectName(IndexedName("grdPlayers", t));
-        grdPlayers_[t]->setGeometry(Twips(240 + offset, 0, 3975, 6135));
+        grdPlayers_[t]->setGeometry(Twips(t == 0 ? 240 : 6000, 0, 3975, 6135));
         connect(grdPlayers_[t], &PlayersGrid::ChangeScore, this,
                 [this, t] { GuardHandler([this, t] { grdPlayers_ChangeScore(t); }); });
         connect(grdPlayers_[t], &PlayersGrid::ChangeFoul, this,

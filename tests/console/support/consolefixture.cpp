@@ -5,6 +5,7 @@
 #include "model/team.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 void ConsoleFixture::SetUp()
@@ -12,6 +13,7 @@ void ConsoleFixture::SetUp()
     StartMainGame();
     window = std::make_unique<frmMain>(&clock);
     window->show();
+    QApplication::setActiveWindow(window.get());
 }
 
 void ConsoleFixture::TearDown()
