@@ -169,8 +169,10 @@ TEST_F(EditingTest, EditorsReachThirtyTwipsBeyondTheCell)
 TEST_F(EditingTest, ComboNeitherCompletesNorGrowsItsList)
 {
     SelectCell(1, 2);
-    TypeText(QStringLiteral("P"));
+    grid->SetTextMatrix(1, 2, QString());
+    Type(Qt::Key_F2);
     ASSERT_TRUE(combo->isVisible());
+    TypeText(QStringLiteral("P")); // typed into the combo itself
     EXPECT_EQ(combo->currentText(), "P");
     Type(Qt::Key_Return);
     EXPECT_EQ(Cell(1, 2), "P");
