@@ -43,7 +43,7 @@ int PopupMenu::AddItem(const QString& caption, const QString& tag)
 {
     auto* action = new QAction(menu_);
     menu_->addAction(action);
-    items_.append({action, {}, tag});
+    items_.append({action, {}, tag, true, true});
     SetItemCaption(Count() - 1, caption);
     return Count() - 1;
 }
@@ -93,22 +93,28 @@ void PopupMenu::SetItemTag(int index, const QString& tag)
 
 bool PopupMenu::ItemEnabled(int index) const
 {
-    return ItemAt(index).action->isEnabled();
+    return ItemAt(index).enabled;
 }
 
 void PopupMenu::SetItemEnabled(int index, bool enabled)
 {
-    ItemAt(index).action->setEnabled(enabled);
+    Item& item = ItemAt(index);
+    item.enabled = enabled;
+    item.action->setEnabled(enabled);
 }
 
 bool PopupMenu::ItemVisible(int index) const
 {
-    return ItemAt(index).action->isVisible();
+    return ItemAt(index).visible;
 }
 
 void PopupMenu::SetItemVisible(int index, bool visible)
 {
-    ItemAt(index).action->setVisible(visible);
+    Item& item = ItemAt(index);
+    item.visible = visible;
+    item.action->setVisible(visible);
+    // Showing the action again must not lose a disabled state set while hidden.
+    item.action->setEnabled(item.enabled);
 }
 
 bool PopupMenu::IsSeparator(int index) const
@@ -125,8 +131,8 @@ bool PopupMenu::IsChoosable(int index) const
 {
     if (index < 0 || index >= Count())
         return false;
-    const QAction* action = items_[index].action;
-    return action->isEnabled() && action->isVisible() && !action->isSeparator();
+    const Item& item = items_[index];
+    return item.enabled && item.visible && !item.action->isSeparator();
 }
 
 void PopupMenu::Popup(const QPoint& globalPos)

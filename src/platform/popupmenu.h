@@ -65,6 +65,9 @@ private:
         QAction* action;
         QString caption;
         QString tag;
+        // Kept apart from the action: Qt reads a hidden action as disabled.
+        bool enabled = true;
+        bool visible = true;
     };
     const Item& ItemAt(int index) const;
     Item& ItemAt(int index);

@@ -51,6 +51,13 @@ TEST_F(PopupMenuTest, ItemsKeepTheirIndexesSeparatorsIncluded)
     EXPECT_FALSE(menu.ItemEnabled(3));
     EXPECT_FALSE(menu.ItemVisible(4));
     EXPECT_FALSE(menu.Action(4)->isVisible());
+    // Hidden but still enabled, and a state set while hidden survives showing it again.
+    EXPECT_TRUE(menu.ItemEnabled(4));
+    menu.SetItemEnabled(4, false);
+    menu.SetItemVisible(4, true);
+    EXPECT_FALSE(menu.ItemEnabled(4));
+    EXPECT_FALSE(menu.Action(4)->isEnabled());
+    menu.SetItemEnabled(4, true);
 
     EXPECT_THROW(menu.ItemCaption(5), KorvexError);
     EXPECT_THROW(menu.SetItemEnabled(-1, true), KorvexError);
