@@ -3,12 +3,13 @@
 
 #include "util/paths.h"
 
+#include <algorithm>
+
 namespace fileformat {
 namespace {
 
 const QString Comma = QStringLiteral(",");
 const QString ClockFormatWritten = QStringLiteral("h:mm:ss");
-const QString ClockFormatRead = QStringLiteral("H:m:s");
 constexpr int LastWrittenQuarter = QuarterCode::ExtraSecond;
 
 const QString QuarterColumn = QStringLiteral("クオーター");
@@ -45,9 +46,20 @@ QString EntryLine(int quarter, const JournalTopic& topic)
         .join(Comma);
 }
 
+// h:mm:ss with the hour unpadded, as written; each part one or two digits.
 QTime ReadClock(const QString& field, const Location& where)
 {
-    const QTime time = QTime::fromString(field.trimmed(), ClockFormatRead);
+    const QStringList parts = field.trimmed().split(QLatin1Char(':'));
+    int values[3] = {-1, -1, -1};
+    if (parts.size() == 3) {
+        for (int i = 0; i < 3; ++i) {
+            const QString& part = parts[i];
+            const bool digits = !part.isEmpty() && part.size() <= 2
+                                && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+            values[i] = digits ? part.toInt() : -1;
+        }
+    }
+    const QTime time(values[0], values[1], values[2]);
     if (!time.isValid())
         RaiseAt(ErrorNumber::TypeMismatch, where, QStringLiteral("時刻として読めません:「%1」").arg(field));
     return time;
