@@ -12,7 +12,6 @@
 #include <vector>
 
 class Game;
-class Player;
 class Team;
 
 // The recorded events of a game, one ordered list per period 0 to 7.

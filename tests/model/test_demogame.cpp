@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class DemoGame : public ::testing::Test
@@ -69,6 +71,22 @@ TEST_F(DemoGame, EndsNinetyFiveToNinetyFourAfterTwoOvertimes)
     EXPECT_EQ(b.OrOver4QuarterFoulCount(), 3);
     EXPECT_EQ(game->Journal().TopicCount(0), 0);
     EXPECT_EQ(game->Journal().TopicCount(7), 0);
+}
+
+TEST_F(DemoGame, HoldsOneHundredFiftyEntriesOfFiveKinds)
+{
+    std::map<int, int> byType;
+    int coachFouls = 0;
+    const Journal& journal = game->Journal();
+    for (int q = 0; q < 8; ++q) {
+        for (int i = 1; i <= journal.TopicCount(q); ++i) {
+            const JournalTopic& t = journal.Topic(q, i);
+            ++byType[t.TopicType()];
+            coachFouls += t.PlayerUniformNumber() < -1 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(byType, (std::map<int, int>{{2, 67}, {4, 10}, {6, 25}, {13, 42}, {14, 6}}));
+    EXPECT_EQ(coachFouls, 4);
 }
 
 TEST_F(DemoGame, StandsCleanInPracticeWithTheTournament)
