@@ -297,9 +297,12 @@ void FlexGridHelper::grdTarget_Composition(QInputMethodEvent* event)
 
 void FlexGridHelper::EnterCellStep()
 {
+    // Read the entered cell first: taking the bold off puts the old
+    // selection back on the grid.
+    const int row = grid_->Row(), col = grid_->Col();
     ClearCurrentMark();
     SetCurrentRowBold(false);
-    remembered_ = {grid_->Row(), grid_->Col(), grid_->Row(), grid_->Col()};
+    remembered_ = {row, col, row, col};
     ShowCurrentMark();
     SetCurrentRowBold(true);
 }
