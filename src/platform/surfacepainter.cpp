@@ -54,7 +54,6 @@ PainterSurface::PainterSurface(QPaintDevice& device, QPrinter* printer, double d
     , device_(device)
     , printer_(printer)
     , metrics_(Font(), &device)
-    , pen_(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)
 {
     Begin();
 }
@@ -94,37 +93,48 @@ void PainterSurface::Cls()
         painter_.fillRect(QRectF(0, 0, DeviceWidth(), DeviceHeight()), Qt::white);
 }
 
-void PainterSurface::UsePen(quint32 color, int width)
+const QPen& PainterSurface::PenFor(quint32 color, int width)
 {
-    if (penSet_ && color == penColor_ && width == penWidth_)
-        return;
-    pen_.setColor(SurfaceColor(color));
-    pen_.setWidth(width);
-    painter_.setPen(pen_);
-    penColor_ = color;
-    penWidth_ = width;
-    penSet_ = true;
+    for (const CachedPen& cached : pens_)
+        if (cached.color == color && cached.width == width)
+            return cached.pen;
+    CachedPen entry{color, width, QPen(SurfaceColor(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)};
+    if (pens_.size() < CacheSize) {
+        pens_.push_back(std::move(entry));
+        return pens_.back().pen;
+    }
+    CachedPen& slot = pens_[nextPen_];
+    nextPen_ = (nextPen_ + 1) % CacheSize;
+    slot = std::move(entry);
+    return slot.pen;
 }
 
-void PainterSurface::UseBrush(bool filled, quint32 color)
+const QBrush& PainterSurface::BrushFor(quint32 color)
 {
-    if (brushSet_ && filled == brushFilled_ && (!filled || color == brushColor_))
-        return;
-    if (filled)
-        brush_ = QBrush(SurfaceColor(color));
-    else
-        brush_ = QBrush();
-    painter_.setBrush(brush_);
-    brushFilled_ = filled;
-    brushColor_ = color;
-    brushSet_ = true;
+    for (const CachedBrush& cached : brushes_)
+        if (cached.color == color)
+            return cached.brush;
+    CachedBrush entry{color, QBrush(SurfaceColor(color))};
+    if (brushes_.size() < CacheSize) {
+        brushes_.push_back(std::move(entry));
+        return brushes_.back().brush;
+    }
+    CachedBrush& slot = brushes_[nextBrush_];
+    nextBrush_ = (nextBrush_ + 1) % CacheSize;
+    slot = std::move(entry);
+    return slot.brush;
+}
+
+void PainterSurface::UsePen(quint32 color, int width)
+{
+    painter_.setPen(PenFor(color, width));
 }
 
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind)
 {
     if (kind == LineKind::FilledBox) {
         const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-        painter_.fillRect(box, SurfaceColor(color));
+        painter_.fillRect(box, BrushFor(color));
         return;
     }
     UsePen(color, DrawWidth());
@@ -132,14 +142,17 @@ void PainterSurface::DoLine(double x1, double y1, double x2, double y2, quint32 
         painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
         return;
     }
-    UseBrush(false, 0);
+    painter_.setBrush(Qt::NoBrush);
     painter_.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }
 
 void PainterSurface::DoCircle(double x, double y, double radius, quint32 color)
 {
     UsePen(color, DrawWidth());
-    UseBrush(FillStyle() == FillSolid, FillColor());
+    if (FillStyle() == FillSolid)
+        painter_.setBrush(BrushFor(FillColor()));
+    else
+        painter_.setBrush(Qt::NoBrush);
     painter_.drawEllipse(QPointF(x, y), radius, radius);
 }
 
@@ -150,7 +163,7 @@ void PainterSurface::DoPicture(const QImage& picture, double x, double y, double
 
 void PainterSurface::DoText(const QString& text, double x, double y)
 {
-    UsePen(ForeColor(), penSet_ ? penWidth_ : 1);
+    UsePen(ForeColor(), DrawWidth());
     painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
 }
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include <vector>
+
 class QImage;
 class QPaintDevice;
 class QPrinter;
@@ -46,21 +48,29 @@ protected:
 private:
     PainterSurface(QPaintDevice& device, QPrinter* printer, double dpiX, double dpiY);
     void Begin();
-    // Pens and brushes change only when their colour or width does, so a run
-    // of primitives in one colour costs no allocation.
+    // Pens and brushes are kept by colour and width, so that drawing in the
+    // few colours of a page allocates nothing after the first use.
+    const QPen& PenFor(quint32 color, int width);
+    const QBrush& BrushFor(quint32 color);
     void UsePen(quint32 color, int width);
-    void UseBrush(bool filled, quint32 color);
+
+    struct CachedPen {
+        quint32 color;
+        int width;
+        QPen pen;
+    };
+    struct CachedBrush {
+        quint32 color;
+        QBrush brush;
+    };
+    static constexpr std::size_t CacheSize = 8;
 
     QPaintDevice& device_;
     QPrinter* printer_;
     QPainter painter_;
     QFontMetricsF metrics_;
-    QPen pen_;
-    quint32 penColor_ = 0;
-    int penWidth_ = 0;
-    bool penSet_ = false;
-    QBrush brush_;
-    quint32 brushColor_ = 0;
-    bool brushFilled_ = false;
-    bool brushSet_ = false;
+    std::vector<CachedPen> pens_;
+    std::vector<CachedBrush> brushes_;
+    std::size_t nextPen_ = 0;
+    std::size_t nextBrush_ = 0;
 };
