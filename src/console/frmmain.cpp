@@ -2,6 +2,7 @@
 
 #include "console/clockspinner.h"
 #include "console/coachesgrid.h"
+#include "console/consolebutton.h"
 #include "console/consolelayout.h"
 #include "console/foulgauge.h"
 #include "console/frmversion.h"
@@ -120,7 +121,7 @@ frmMain::~frmMain()
 QPushButton* frmMain::Button(QWidget* parent, const QString& name, const QString& caption, const QRect& rect,
                              const QString& toolTip)
 {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new ConsoleButton(caption, parent);
     button->setObjectName(name);
     button->setGeometry(rect);
     button->setToolTip(toolTip);
@@ -286,17 +287,16 @@ void frmMain::BuildPages(QWidget* central)
     TeamAverage_ = plain("TeamAverage");
     BuildConsolePage(picView_[1]);
 
-    // The page titles sit at the foot of the tab view, over every page.
+    // Each page's small title lies at its foot, beneath the page's container.
     for (int page = 0; page < PageCount; ++page) {
         const QByteArray name = "Label" + QByteArray::number(page + 2);
         QLabel*& title = pageTitles_[page];
-        title = ConsoleLabel(tabView_, name.constData(), QString::fromUtf8(PageTitles[page]),
-                                     Twips(10455 - 120 - 2400, 6840, 2400, 180), ConsoleFont(9));
+        title = ConsoleLabel(area, name.constData(), QString::fromUtf8(PageTitles[page]),
+                             QRect(containerRect.right() - 160, area->height() - 14, 160, 12), ConsoleFont(9));
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetTextColour(title, ColourCode::Blue);
-        title->setAttribute(Qt::WA_TransparentForMouseEvents);
         title->setVisible(page == 0);
-        title->raise();
+        title->lower();
     }
     connect(tabView_, &TabView::Click, this,
             [this](int previous) { GuardHandler([this, previous] { tabView_Click(previous); }); });
@@ -334,9 +334,14 @@ void frmMain::BuildConsolePage(QWidget* page)
         const quint32 colour = t == 0 ? ColourCode::Red : ColourCode::Blue;
         ShapeFrame(page, t == 0 ? QStringLiteral("Shape10") : QStringLiteral("Shape11"),
                    Twips(520 + offset, 6180, 855, 375), colour);
-        lblTimeOut_[t] = ConsoleLabel(page, "", QString(), Twips(520 + offset, 6180, 855, 375), ConsoleFont(15.75));
+        // The spinner covers the label's right end; a slightly narrowed face
+        // keeps "01:00" clear of it.
+        QFont timeOutFont = ConsoleFont(15.75);
+        timeOutFont.setStretch(85);
+        lblTimeOut_[t] = ConsoleLabel(page, "", QString(), Twips(520 + offset, 6180, 855, 375), timeOutFont);
         lblTimeOut_[t]->setObjectName(IndexedName("lblTimeOut", t));
-        lblTimeOut_[t]->setAlignment(Qt::AlignCenter);
+        lblTimeOut_[t]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        lblTimeOut_[t]->setIndent(2);
         SetTextColour(lblTimeOut_[t], colour);
         SetBackColour(lblTimeOut_[t], ColourCode::White);
         lblTimeOut_[t]->lower();
