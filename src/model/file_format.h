@@ -44,8 +44,12 @@ inline int ReadWhole(const QString& value, int low, int high, const Location& wh
     const qlonglong number = value.trimmed().toLongLong(&ok);
     if (!ok)
         RaiseAt(ErrorNumber::TypeMismatch, where, QStringLiteral("数値として読めません:「%1」").arg(value));
-    if (number < low || number > high)
-        RaiseAt(ErrorNumber::Overflow, where, QStringLiteral("数値が範囲外です:「%1」").arg(value));
+    if (number < low || number > high) {
+        const QString range = high == std::numeric_limits<int>::max()
+                                  ? QStringLiteral("%1 以上").arg(low)
+                                  : QStringLiteral("%1 から %2 まで").arg(low).arg(high);
+        RaiseAt(ErrorNumber::Overflow, where, QStringLiteral("数値が範囲外です（%1）:「%2」").arg(range, value));
+    }
     return static_cast<int>(number);
 }
 

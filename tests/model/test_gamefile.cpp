@@ -290,6 +290,19 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"an unreadable date", "大会情報\n日付：来週", 2},
         FailCase{"an empty date", "大会情報\n日付：", 2}));
 
+TEST_F(GameFileTest, ARefusedRuleSaysWhichValuesAreAllowed)
+{
+    PutText(PathOf(QStringLiteral("r.txt")), QStringLiteral("試合ルール\r\nショットクロック（秒）：0\r\n"));
+    PutText(PathOf(QStringLiteral("r.Journal.txt")), QString::fromUtf8(Header) + QStringLiteral("\r\n"));
+    try {
+        game.ReadFile(PathOf(QStringLiteral("r.txt")));
+        FAIL() << "no error";
+    } catch (const KorvexError& error) {
+        EXPECT_TRUE(error.Description().startsWith(QStringLiteral("数値が範囲外です（1 から 99 まで）:「0」（")))
+            << error.Description().toStdString();
+    }
+}
+
 TEST_F(GameFileTest, AMissingJournalFileFailsAndChangesNothing)
 {
     const QString path = Save();
