@@ -10,6 +10,8 @@ namespace {
 
 using namespace filetest;
 
+const char* const Header = "クオーター,時計,チーム,背番号,選手名,トピック,パラメータ１,パラメータ２";
+
 class GameFileTest : public FileTest
 {
 protected:
@@ -110,6 +112,17 @@ TEST_F(GameFileTest, SaveClearOpenGivesTheSameGame)
     EXPECT_EQ(game.Path(), AddTrailingBackslash(dir.path()));
 }
 
+TEST_F(GameFileTest, AFileWithoutTurnoverLinesOpensWithNoTurnoverPoints)
+{
+    PutText(PathOf(QStringLiteral("t.txt")), QStringLiteral("大会情報\r\n"));
+    PutText(PathOf(QStringLiteral("t.Journal.txt")), QString::fromUtf8(Header) + QStringLiteral("\r\n"));
+    game.SetTeamATurnOverPoint(8);
+    game.SetTeamBTurnOverPoint(9);
+    game.ReadFile(PathOf(QStringLiteral("t.txt")));
+    EXPECT_EQ(game.TeamATurnOverPoint(), 0);
+    EXPECT_EQ(game.TeamBTurnOverPoint(), 0);
+}
+
 TEST_F(GameFileTest, OpeningLeavesTheGameClean)
 {
     const QString path = Save();
@@ -145,8 +158,6 @@ struct ReadCase
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
-
-const char* const Header = "クオーター,時計,チーム,背番号,選手名,トピック,パラメータ１,パラメータ２";
 
 class GameFileReading : public GameFileTest, public ::testing::WithParamInterface<ReadCase>
 {
