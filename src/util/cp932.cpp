@@ -11,12 +11,12 @@ constexpr const char* CodecName = "CP932";
 
 // The converter behind "CP932" swaps the controls 0x1A, 0x1C and 0x7F; the
 // code page itself keeps them as they are. Those texts take the slow path.
-bool HasSwappedControl(QChar c)
+bool IsSwappedControl(char16_t c)
 {
-    return c == u'\x1a' || c == u'\x1c' || c == u'\x7f';
+    return c == 0x1A || c == 0x1C || c == 0x7F;
 }
 
-char32_t MapLookAlike(char32_t c)
+char16_t MapLookAlike(char16_t c)
 {
     switch (c) {
     case 0x301C: return 0xFF5E; // wave dash
@@ -34,7 +34,7 @@ QString MapLookAlikes(const QString& text)
 {
     QString mapped = text;
     for (QChar& c : mapped)
-        c = QChar(char16_t(MapLookAlike(c.unicode())));
+        c = QChar(MapLookAlike(c.unicode()));
     return mapped;
 }
 
@@ -100,7 +100,7 @@ QString DecodeSlowly(QByteArrayView bytes)
 QByteArray EncodeCp932(const QString& text)
 {
     const QString mapped = MapLookAlikes(text);
-    if (std::none_of(mapped.begin(), mapped.end(), HasSwappedControl)) {
+    if (std::none_of(mapped.begin(), mapped.end(), [](QChar c) { return IsSwappedControl(c.unicode()); })) {
         QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
         QByteArray bytes = encoder(mapped);
         if (!encoder.hasError())
@@ -111,9 +111,7 @@ QByteArray EncodeCp932(const QString& text)
 
 QString DecodeCp932(QByteArrayView bytes)
 {
-    const bool swapped = std::any_of(bytes.begin(), bytes.end(),
-                                     [](char b) { return b == '\x1a' || b == '\x1c' || b == '\x7f'; });
-    if (!swapped) {
+    if (std::none_of(bytes.begin(), bytes.end(), [](char b) { return IsSwappedControl(uchar(b)); })) {
         QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
         // Stateless, so a lead byte cut off at the end counts as an error too.
         QString text = decoder(bytes);
