@@ -67,7 +67,8 @@ void RecordingSurface::DoPicture(const QImage&, double x, double y, double width
 void RecordingSurface::DoText(const QString& text, double x, double y)
 {
     SurfaceOp& op = Add(SurfaceOp::Kind::Text, x, y, x + MeasureWidth(text), y + MeasureHeight(text));
-    op.text = text;
+    // The text may borrow the caller's characters; the log keeps its own.
+    op.text = QString(text.constData(), text.size());
     op.fontFamily = Font().family();
     op.fontSize = Font().pointSizeF();
     op.bold = Font().bold();

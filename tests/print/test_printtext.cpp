@@ -105,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(Codes, AlignmentTest, ::testing::Values(
     AlignCase{6, 1.01, 2.6}, AlignCase{7, 1 + (4.01 - 0.8) / 2 + 0.01, 2.6}, AlignCase{8, 4.19, 2.6}),
     [](const auto& info) { return "Code" + std::to_string(info.param.align); });
 
+TEST_F(PrintText, WrappedLinesAreLoggedBeyondTheCallersString)
+{
+    {
+        QString text(30, u'x');
+        text[0] = u'a';
+        engine_.DrawTextXYWH(0, 0, 2, 5, text, AlignmentCode::TopLeft);
+        text.fill(u'z');
+    }
+    EXPECT_EQ(Lines(), (std::vector<QString>{QStringLiteral("axxxxxxxxx"), QString(10, u'x'), QString(10, u'x')}));
+}
+
 TEST_F(PrintText, BottomCentreInAShortCell)
 {
     surface_.SetTextMetrics(0.2f, 0.3f);
