@@ -6,7 +6,7 @@
 TabView::TabView(QWidget* parent)
     : QWidget(parent)
     , bar_(new QTabBar(this))
-    , page_(new QWidget(this))
+    , page_(new QFrame(this))
 {
     bar_->setObjectName(QStringLiteral("tabViewBar"));
     bar_->setExpanding(false);
@@ -15,6 +15,7 @@ TabView::TabView(QWidget* parent)
     bar_->installEventFilter(this);
     page_->setObjectName(QStringLiteral("tabViewPage"));
     page_->setAutoFillBackground(true);
+    page_->setFrameShape(QFrame::StyledPanel);
     setFocusProxy(bar_);
     connect(bar_, &QTabBar::currentChanged, this, &TabView::OnCurrentChanged);
 }

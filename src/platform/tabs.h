@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QWidget>
 
 class QTabBar;
@@ -21,7 +22,7 @@ public:
     // Raises Click at once when the tab changes; nothing when it is current.
     void SetTab(int index);
     // The area below the tabs that holds the containers.
-    QWidget* PageArea() const { return page_; }
+    QFrame* PageArea() const { return page_; }
     QTabBar* TabBar() const { return bar_; }
 
 signals:
@@ -36,6 +37,6 @@ private:
     void OnCurrentChanged(int index);
 
     QTabBar* bar_;
-    QWidget* page_;
+    QFrame* page_;
     int previous_ = -1;
 };

@@ -228,6 +228,26 @@ TEST_F(MainWindowTest, GridEventsRefreshThatTeamsScoreAndGauge)
     EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("0"));
 }
 
+TEST_F(MainWindowTest, ClearResultEventReturnsToStandbyWithEmptyResults)
+{
+    ShowConsolePage();
+    StartGame();
+    game().Team(0).GameMember(1).TwoPointShot();
+    window->PanelRegist_ClearResult();
+    EXPECT_EQ(game().Quarter(), QuarterCode::Practice);
+    EXPECT_EQ(Text(QStringLiteral("lblQuarter")), QStringLiteral("練習"));
+    EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("0"));
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled());
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdGamePause"))->isEnabled());
+}
+
+TEST_F(MainWindowTest, EveryRefreshMarksTheGameChanged)
+{
+    game().ClearDirty();
+    window->RefreshPlayerGrids();
+    EXPECT_TRUE(game().IsDirty());
+}
+
 TEST_F(MainWindowTest, ClosingPausesARunningClock)
 {
     StartGame();
