@@ -79,7 +79,7 @@ public:
                     ++primitives;
                     if ((row + col) % 3 == 0) {
                         engine.DrawMatrixText(float(col), float(row), 1, 1, numbers_[std::size_t(col)],
-                                              AlignmentCode::MiddleCenter, team ? 0xFF0000u : 0x0000FFu);
+                                              AlignmentCode::MiddleCenter, team ? 0xFF0000u : 0x0000FFu, &caption_);
                         ++primitives;
                     }
                     if ((row * col) % 11 == 0) {

@@ -53,7 +53,6 @@ PainterSurface::PainterSurface(QPaintDevice& device, QPrinter* printer, double d
     : Surface(device.width(), device.height(), dpiX, dpiY)
     , device_(device)
     , printer_(printer)
-    , metrics_(Font(), &device)
 {
     Begin();
 }
@@ -72,6 +71,9 @@ void PainterSurface::Begin()
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    pens_.reserve(CacheSize);
+    brushes_.reserve(CacheSize);
+    metricsCache_.reserve(CacheSize);
     FontChanged();
 }
 
@@ -164,22 +166,39 @@ void PainterSurface::DoPicture(const QImage& picture, double x, double y, double
 void PainterSurface::DoText(const QString& text, double x, double y)
 {
     UsePen(ForeColor(), DrawWidth());
-    painter_.drawText(QPointF(x, y + metrics_.ascent()), text);
+    if (!painterFontSet_ || !(painterFont_ == Font())) {
+        painterFont_ = Font();
+        painter_.setFont(painterFont_);
+        painterFontSet_ = true;
+    }
+    painter_.drawText(QPointF(x, y + metrics_->ascent()), text);
 }
 
 double PainterSurface::MeasureWidth(const QString& text) const
 {
-    return metrics_.horizontalAdvance(text);
+    return metrics_->horizontalAdvance(text);
 }
 
 double PainterSurface::MeasureHeight(const QString&) const
 {
-    return metrics_.height();
+    return metrics_->height();
 }
 
 void PainterSurface::FontChanged()
 {
-    metrics_ = QFontMetricsF(Font(), &device_);
-    if (painter_.isActive())
-        painter_.setFont(Font());
+    for (const auto& [font, metrics] : metricsCache_)
+        if (font == Font()) {
+            metrics_ = &metrics;
+            return;
+        }
+    std::pair<QFont, QFontMetricsF> entry{Font(), QFontMetricsF(Font(), &device_)};
+    if (metricsCache_.size() < CacheSize) {
+        metricsCache_.push_back(std::move(entry));
+        metrics_ = &metricsCache_.back().second;
+        return;
+    }
+    auto& slot = metricsCache_[nextMetrics_];
+    nextMetrics_ = (nextMetrics_ + 1) % CacheSize;
+    slot = std::move(entry);
+    metrics_ = &slot.second;
 }

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -68,7 +69,13 @@ private:
     QPaintDevice& device_;
     QPrinter* printer_;
     QPainter painter_;
-    QFontMetricsF metrics_;
+    // Metrics of the page's few fonts, kept like the pens; the painter takes
+    // the surface's font only when text is drawn.
+    std::vector<std::pair<QFont, QFontMetricsF>> metricsCache_;
+    const QFontMetricsF* metrics_ = nullptr;
+    std::size_t nextMetrics_ = 0;
+    QFont painterFont_;
+    bool painterFontSet_ = false;
     std::vector<CachedPen> pens_;
     std::vector<CachedBrush> brushes_;
     std::size_t nextPen_ = 0;

@@ -73,7 +73,8 @@ void PrintEngine::BeginPage(Surface& canvas, float left, float top, float right,
     pageWidth_ = canvas.ScaleWidth() - left - right;
     pageHeight_ = canvas.ScaleHeight() - top - bottom;
     fontScale_ = IsFixedScale(canvas.ScaleMode()) ? 1.0f : MinSingle(canvas.ScaleX(), canvas.ScaleY());
-    hasScaledFont_ = false;
+    scaledFonts_.clear();
+    nextScaledFont_ = 0;
 }
 
 void PrintEngine::EndPage()
@@ -113,19 +114,24 @@ QFont PrintEngine::Font() const
 
 void PrintEngine::SetFont(const QFont& font)
 {
-    Surface& canvas = Target();
-    canvas.SetFont(ScaledFont(font));
+    Target().SetFont(ScaledFont(font));
 }
 
 const QFont& PrintEngine::ScaledFont(const QFont& font)
 {
-    if (!hasScaledFont_ || !(font == lastGivenFont_)) {
-        lastGivenFont_ = font;
-        lastScaledFont_ = Target().Font();
-        CopyFontScaled(font, lastScaledFont_, fontScale_);
-        hasScaledFont_ = true;
+    for (const auto& [given, scaled] : scaledFonts_)
+        if (given == font)
+            return scaled;
+    QFont scaled = Target().Font();
+    CopyFontScaled(font, scaled, fontScale_);
+    if (scaledFonts_.size() < ScaledFontCacheSize) {
+        scaledFonts_.emplace_back(font, scaled);
+        return scaledFonts_.back().second;
     }
-    return lastScaledFont_;
+    auto& slot = scaledFonts_[nextScaledFont_];
+    nextScaledFont_ = (nextScaledFont_ + 1) % ScaledFontCacheSize;
+    slot = {font, scaled};
+    return slot.second;
 }
 
 bool PrintEngine::IsOutsidePage(const PrintRect& rect) const

@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QImage;
@@ -128,8 +129,8 @@ private:
     void PopFillStyle();
     quint32 ToPrintColor(quint32 color, bool forceBlack) const;
     int ToDeviceDrawWidth(float width) const;
-    // The given font at FontScale; the last one is kept, so a report that
-    // passes the same font call after call builds it once.
+    // The given font at FontScale. The page's few fonts are kept, so a report
+    // that passes the same fonts call after call builds each once.
     const QFont& ScaledFont(const QFont& font);
 
     Surface* canvas_ = nullptr;
@@ -149,8 +150,8 @@ private:
     int savedFillStyle_ = 0;
     quint32 savedFillColor_ = 0;
 
-    QFont lastGivenFont_;
-    QFont lastScaledFont_;
-    bool hasScaledFont_ = false;
+    static constexpr std::size_t ScaledFontCacheSize = 8;
+    std::vector<std::pair<QFont, QFont>> scaledFonts_;
+    std::size_t nextScaledFont_ = 0;
     std::vector<TextLine> lines_;
 };
