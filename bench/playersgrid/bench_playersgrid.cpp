@@ -31,22 +31,27 @@ void ClickRecordsMadeTwoPointer(benchmark::State& state)
     grid.ShowNumbers();
     grid.ShowResult();
     grid.SetEnabledResult(true);
-    QObject::connect(&grid, &PlayersGrid::ChangeScore,
-                     [&] { score.setText(QString::number(game.Team(0).TotalScore())); });
+    qint64 scored = 0;
+    QObject::connect(&grid, &PlayersGrid::ChangeScore, [&] {
+        score.setText(QString::number(game.Team(0).TotalScore()));
+        ++scored;
+    });
     host.show();
     FlexGrid& flex = *grid.Grid();
-    const QPoint cell = flex.CellCenter(PlayersGrid::RowTwoPointShot, 3);
-    QTest::mouseMove(flex.viewport(), cell);
+    // The pointer rests on the cell; each iteration is the grid's click event
+    // as the grid raises it on the button's release.
+    // (A move to where the pointer already is raises no event: come from elsewhere.)
+    QTest::mouseMove(flex.viewport(), flex.CellCenter(PlayersGrid::RowTwoPointShot, 4));
+    QTest::mouseMove(flex.viewport(), flex.CellCenter(PlayersGrid::RowTwoPointShot, 3));
 
     for (auto _ : state) {
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, cell);
+        emit flex.Click();
         state.PauseTiming();
         game.Journal().RemoveLastTopic();
-        menus.shown.clear();
         state.ResumeTiming();
     }
-    if (game.Team(0).GameMember(3).TwoPointShotCount() < 0)
-        state.SkipWithError("lost count");
+    if (scored != qint64(state.iterations()) || menus.shown.size() != qsizetype(state.iterations()))
+        state.SkipWithError((std::to_string(scored) + " scored, " + std::to_string(menus.shown.size()) + " popups, " + std::to_string(state.iterations())).c_str());
 }
 BENCHMARK(ClickRecordsMadeTwoPointer)->Unit(benchmark::kMicrosecond);
 

@@ -55,7 +55,12 @@ protected:
     quint32 Back(int row, int col) const { return Flex().CellBackColorAt(row, col); }
     bool Grey(int row, int col) const { return Back(row, col) == fixedBack; }
 
-    void MoveTo(int row, int col) { QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col)); }
+    // From outside the grid first: a move to where the pointer already is raises no event.
+    void MoveTo(int row, int col)
+    {
+        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
+        QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col));
+    }
     void Click(int row, int col)
     {
         MoveTo(row, col);
@@ -392,6 +397,8 @@ TEST_P(PlayersGridRefusedClickTest, RecordsNothingAndPlaysNothing)
     const int journal = JournalSize();
     const QString text = Text(GetParam().row, GetParam().col);
     sounds.names.clear();
+    MoveTo(GetParam().row, GetParam().col);
+    ASSERT_TRUE(grid->PointerOverCell());
     Click(GetParam().row, GetParam().col);
     EXPECT_EQ(JournalSize(), journal);
     EXPECT_EQ(Text(GetParam().row, GetParam().col), text);
