@@ -78,6 +78,8 @@ bool FlexGridHelperEditorBase::eventFilter(QObject* watched, QEvent* event)
 void FlexGridHelperTextEditor::Init(FlexGridHelper* parent, QWidget* control)
 {
     txtEditor_ = qobject_cast<QLineEdit*>(control);
+    if (!txtEditor_)
+        return;
     Bind(parent, control);
     Hide();
 }
@@ -85,6 +87,8 @@ void FlexGridHelperTextEditor::Init(FlexGridHelper* parent, QWidget* control)
 void FlexGridHelperTextEditor::Show(const QString& text, qint16 keyAscii, float left, float top,
                                     float width, float height)
 {
+    if (!txtEditor_)
+        return;
     PlaceInTwips(*txtEditor_, left, top, width, height);
     if (keyAscii != 0) {
         // Typing replaces the cell's text.
@@ -118,6 +122,8 @@ QString FlexGridHelperTextEditor::CurrentText() const
 void FlexGridHelperComboEditor::Init(FlexGridHelper* parent, QWidget* control)
 {
     combo_ = qobject_cast<QComboBox*>(control);
+    if (!combo_)
+        return;
     // Typed text must neither join the list nor be completed from it.
     combo_->setInsertPolicy(QComboBox::NoInsert);
     if (combo_->isEditable())
@@ -131,6 +137,8 @@ void FlexGridHelperComboEditor::Init(FlexGridHelper* parent, QWidget* control)
 void FlexGridHelperComboEditor::Show(const QString& text, qint16 keyAscii, float left, float top,
                                      float width, float height)
 {
+    if (!combo_)
+        return;
     combo_->setGeometry(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width + height),
                         combo_->height());
     // A combo that refuses the text keeps the one it had.

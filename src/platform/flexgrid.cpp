@@ -3,6 +3,7 @@
 #include "util/errors.h"
 #include "util/ui/errorbox.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -1104,15 +1105,29 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         }
         if (consumed)
             return;
-        const QString text = event->text();
-        for (const QChar ch : text) {
-            const ushort u = ch.unicode();
-            if (ch.isSurrogate() || u == 0x7F || (u < 0x20 && u != 8 && u != 13 && u != 27))
-                continue;
-            int keyAscii = KeyAsciiFromChar(ch);
-            emit KeyPress(keyAscii);
-        }
+        TypeCharacters(event->text());
     });
+}
+
+// One KeyPress per character. When a listener opened an editor on the first
+// one, the rest is typed into that editor rather than reopening it.
+void FlexGrid::TypeCharacters(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        const ushort u = ch.unicode();
+        if (ch.isSurrogate() || u == 0x7F || (u < 0x20 && u != 8 && u != 13 && u != 27))
+            continue;
+        int keyAscii = KeyAsciiFromChar(ch);
+        emit KeyPress(keyAscii);
+        QWidget* focus = window()->focusWidget();
+        if (focus && focus != this && i + 1 < text.size()) {
+            QInputMethodEvent rest;
+            rest.setCommitString(text.mid(i + 1));
+            QApplication::sendEvent(focus, &rest);
+            return;
+        }
+    }
 }
 
 void FlexGrid::inputMethodEvent(QInputMethodEvent* event)
@@ -1123,12 +1138,7 @@ void FlexGrid::inputMethodEvent(QInputMethodEvent* event)
             emit Composition(event);
             return;
         }
-        for (const QChar ch : event->commitString()) {
-            if (ch.isSurrogate())
-                continue;
-            int keyAscii = KeyAsciiFromChar(ch);
-            emit KeyPress(keyAscii);
-        }
+        TypeCharacters(event->commitString());
     });
 }
 

@@ -370,6 +370,7 @@ private:
     int RowAtPixel(int y) const;
     void PointerSelect(const QPoint& pos, bool extend);
     void KeyNavigate(int keyCode, int shift);
+    void TypeCharacters(const QString& text);
     void PaintCell(QPainter& painter, int row, int col, const QRect& rect) const;
     static int ShiftState(Qt::KeyboardModifiers modifiers);
     static int ButtonState(Qt::MouseButtons buttons);

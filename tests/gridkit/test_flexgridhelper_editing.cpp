@@ -212,10 +212,21 @@ TEST_F(EditingTest, CompositionOpensTheEditorAndGoesOnInIt)
     ASSERT_TRUE(text->isVisible());
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("山田"));
-    QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    QApplication::sendEvent(window->focusWidget(), &commit);
     EXPECT_EQ(text->text(), QStringLiteral("山田"));
     Type(Qt::Key_Return);
     EXPECT_EQ(Cell(2, 3), QStringLiteral("山田"));
+}
+
+TEST_F(EditingTest, ACommitStraightToTheGridTypesEveryCharacter)
+{
+    SelectCell(2, 3);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("山田"));
+    QApplication::sendEvent(grid, &commit);
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->text(), QStringLiteral("山田"));
+    EXPECT_EQ(text->cursorPosition(), 2);
 }
 
 TEST_F(EditingTest, AnEditOpenedWhilePendingEventsRunIsKept)

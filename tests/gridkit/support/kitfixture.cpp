@@ -55,7 +55,7 @@ void KitFixture::Bind()
 
 void KitFixture::Type(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& typed)
 {
-    QWidget* target = QApplication::focusWidget();
+    QWidget* target = window->focusWidget();
     ASSERT_NE(target, nullptr);
     if (typed.isEmpty()) {
         QTest::keyClick(target, key, modifiers);
