@@ -5,22 +5,24 @@
 
 TimerTickClock::TimerTickClock(QObject* parent)
     : TickClock(parent)
+    , timer_(new QTimer(this))
 {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &TickClock::Tick);
+    timer_->setObjectName(QStringLiteral("tmrCountDown"));
+    timer_->setTimerType(Qt::PreciseTimer);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, &TickClock::Tick);
     elapsed_.start();
 }
 
 void TimerTickClock::SetEnabled(bool enabled)
 {
     // Restarting a running timer would shift the second; leave it alone.
-    if (enabled == timer_.isActive())
+    if (enabled == timer_->isActive())
         return;
     if (enabled)
-        timer_.start();
+        timer_->start();
     else
-        timer_.stop();
+        timer_->stop();
 }
 
 quint32 TimerTickClock::TickCount() const

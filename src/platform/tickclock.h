@@ -33,11 +33,11 @@ public:
     explicit TimerTickClock(QObject* parent = nullptr);
 
     void SetEnabled(bool enabled) override;
-    bool IsEnabled() const override { return timer_.isActive(); }
+    bool IsEnabled() const override { return timer_->isActive(); }
     quint32 TickCount() const override;
     void RunPendingEvents() override;
 
 private:
-    QTimer timer_;
+    QTimer* timer_;
     QElapsedTimer elapsed_;
 };

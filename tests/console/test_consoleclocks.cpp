@@ -182,6 +182,23 @@ TEST_F(ConsoleClockTest, ShotClockRunsWhileShownEvenWithThePageHidden)
     EXPECT_EQ(Text(QStringLiteral("lbl24Second")), QStringLiteral("00:22"));
 }
 
+TEST_F(ConsoleClockTest, NextPeriodStartsRunningSoLeavingThePagePausesIt)
+{
+    StartStopped();
+    RunOutPeriod();
+    sounds.names.clear();
+    StartGame();
+    EXPECT_EQ(sounds.names, QStringList{QStringLiteral("swit006")});
+    EXPECT_EQ(game().Quarter(), QuarterCode::Second);
+    EXPECT_EQ(PauseCaption(), Running);
+    EXPECT_TRUE(window->IsClockRunning());
+    clock.Seconds(1);
+    EXPECT_EQ(Text(QStringLiteral("lblGameTime")), QStringLiteral("04:59"));
+    window->findChild<QAction*>(QStringLiteral("mnuViewJuarnal"))->trigger();
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), Stopped);
+}
+
 TEST_F(ConsoleClockTest, OvertimeWhenLevelAfterTheFourthQuarter)
 {
     StartStopped();
