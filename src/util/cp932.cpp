@@ -1,5 +1,6 @@
 #include "util/cp932.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -38,23 +39,33 @@ QString MapLookAlikes(const QString& text)
     return mapped;
 }
 
+// The converter's error flag does not reset between calls, so each character
+// of the slow paths gets a converter of its own; a cache keeps that cheap.
+QByteArray EncodeOne(QStringView unit)
+{
+    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
+    const QByteArray bytes = encoder(unit);
+    return encoder.hasError() || bytes.isEmpty() ? QByteArray("?") : bytes;
+}
+
 // One code point at a time; only used when the fast path met a problem.
 QByteArray EncodeSlowly(const QString& text)
 {
     QByteArray out;
     out.reserve(text.size() * 2);
-    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
+    QHash<QString, QByteArray> known;
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
-        const QStringView unit = QStringView(text).mid(i, length);
+        const QString unit = text.mid(i, length);
         i += length;
         if (unit.size() == 1 && unit[0].unicode() < 0x80) {
             out.append(char(unit[0].unicode()));
             continue;
         }
-        encoder.resetState();
-        const QByteArray bytes = encoder(unit);
-        out.append(encoder.hasError() || bytes.isEmpty() ? QByteArray("?") : bytes);
+        auto found = known.constFind(unit);
+        if (found == known.constEnd())
+            found = known.insert(unit, EncodeOne(unit));
+        out.append(found.value());
     }
     return out;
 }
@@ -69,11 +80,18 @@ bool IsTrailByte(uchar b)
     return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC);
 }
 
+QChar DecodePair(QByteArrayView pair)
+{
+    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+    const QString text = decoder(pair);
+    return decoder.hasError() || text.size() != 1 ? QChar(QChar::ReplacementCharacter) : text[0];
+}
+
 QString DecodeSlowly(QByteArrayView bytes)
 {
     QString out;
     out.reserve(bytes.size());
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+    QHash<quint16, QChar> known;
     for (qsizetype i = 0; i < bytes.size();) {
         const uchar b = uchar(bytes[i]);
         if (b < 0x80) {
@@ -83,9 +101,11 @@ QString DecodeSlowly(QByteArrayView bytes)
             out.append(QChar(char16_t(0xFF61 + (b - 0xA1)))); // half-width katakana
             ++i;
         } else if (IsLeadByte(b) && i + 1 < bytes.size() && IsTrailByte(uchar(bytes[i + 1]))) {
-            decoder.resetState();
-            const QString pair = decoder(bytes.sliced(i, 2));
-            out.append(decoder.hasError() || pair.size() != 1 ? QString(QChar::ReplacementCharacter) : pair);
+            const quint16 key = quint16(b << 8 | uchar(bytes[i + 1]));
+            auto found = known.constFind(key);
+            if (found == known.constEnd())
+                found = known.insert(key, DecodePair(bytes.sliced(i, 2)));
+            out.append(found.value());
             i += 2;
         } else {
             out.append(QChar::ReplacementCharacter);

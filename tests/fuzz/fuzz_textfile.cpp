@@ -1,6 +1,5 @@
 // Reads arbitrary bytes as a team text file and splits it into lines as the
-// team text reader does; writing the text back must give bytes that decode
-// to no new replacement characters.
+// team text reader does; writing the text back must keep every character.
 
 #include "fuzzsupport.h"
 
@@ -19,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kept > text.size())
         std::abort();
 
+    // Every decoded character but U+FFFD is in the code page, so only those
+    // may come back as "?".
     const QString again = DecodeCp932(EncodeCp932(text));
-    if (again.count(QChar::ReplacementCharacter) > text.count(QChar::ReplacementCharacter)
-        || SplitLines(again).size() != lines.size())
+    if (again.count(u'?') != text.count(u'?') + text.count(QChar::ReplacementCharacter)
+        || again.contains(QChar::ReplacementCharacter) || SplitLines(again).size() != lines.size())
         std::abort();
     return 0;
 }

@@ -390,4 +390,16 @@ TEST_F(GameFileTest, SeparatorsAndLineEndsInFieldsSurviveARoundTrip)
     EXPECT_EQ(game.Team(0).TotalScore(), 95);
 }
 
+TEST_F(GameFileTest, CharactersTheCodePageLacksAreWrittenAsQuestionMarks)
+{
+    game.Team(0).Player(1).SetName(QStringLiteral("Ren\u00e9e\U0001F3C0"));
+    game.SetTournamentTitle(QStringLiteral("春\u301c夏"));
+    const QString path = Save();
+    game.Clear();
+    game.ReadFile(path);
+    EXPECT_EQ(game.Team(0).Player(1).Name(), QStringLiteral("Ren?e?"));
+    // The wave dash typed on this platform is stored as the code page's tilde.
+    EXPECT_EQ(game.TournamentTitle(), QStringLiteral("春\uff5e夏"));
+}
+
 } // namespace

@@ -34,6 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"cent pound not", QStringLiteral("\u00a2\u00a3\u00ac"), QByteArray("\x81\x91\x81\x92\x81\xca")},
         EncodeCase{"NEC specials", QStringLiteral("①Ⅰ"), QByteArray("\x87\x40\x87\x54")},
         EncodeCase{"unencodable", QStringLiteral("a\u00e9b\U0001F600c"), QByteArray("a?b?c")},
+        EncodeCase{"encodable after unencodable", QStringLiteral("\u00e9山、\u00e9"), QByteArray("?\x8e\x52\x81\x41?")},
+        EncodeCase{"encodable after a control", QStringLiteral("\x1a山"), QByteArray("\x1a\x8e\x52")},
         EncodeCase{"controls kept", QStringLiteral("\x1a\x1c\x7f\t"), QByteArray("\x1a\x1c\x7f\t")},
         EncodeCase{"empty", QString(), QByteArray()}));
 
@@ -66,6 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"bad trail byte", QByteArray("\x82\x20z"), Bad + QStringLiteral(" z")},
         DecodeCase{"undefined single bytes", QByteArray("\x80\xa0\xfd\xff"), Bad + Bad + Bad + Bad},
         DecodeCase{"unassigned pair", QByteArray("\x85\x40"), Bad},
+        DecodeCase{"valid pairs after an unassigned one", QByteArray("\x85\x40\x8e\x52\x85\x40\x8e\x52"), Bad + QStringLiteral("山") + Bad + QStringLiteral("山")},
         DecodeCase{"controls kept", QByteArray("\x1a\x1c\x7f"), QStringLiteral("\x1a\x1c\x7f")},
         DecodeCase{"control beside a bad byte", QByteArray("\x1a\xff\x8e\x52"), QStringLiteral("\x1a") + Bad + QStringLiteral("山")}));
 
