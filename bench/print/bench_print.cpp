@@ -126,10 +126,7 @@ void ReportCounters(benchmark::State& state, long allocations, int primitives)
 
 void BM_DensePagePreview200(benchmark::State& state)
 {
-    // 42 by 59.6 cm at 96 dots per inch.
-    QImage image(1587, 2253, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    QImage image = NewSurfacePicture(42, 59.6);
     PainterSurface surface(image);
     surface.Scale(0, 0, 21, 29.8f);
     DensePage page;
@@ -147,9 +144,7 @@ BENCHMARK(BM_DensePagePreview200)->Arg(0)->Arg(1)->ArgName("monochrome")->Unit(b
 // What Qt's text shaping costs on its own: one short text per primitive.
 void BM_TextsOnlyPreview200(benchmark::State& state)
 {
-    QImage image(1587, 2253, QImage::Format_RGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
+    QImage image = NewSurfacePicture(42, 59.6);
     PainterSurface surface(image);
     surface.Scale(0, 0, 21, 29.8f);
     PrintEngine engine;

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QPrinter>
 
+#include <cmath>
+
 namespace {
 
 QPalette::ColorRole SystemColorRole(quint32 index)
@@ -31,6 +33,18 @@ double DpiOf(const QImage& image, bool across)
 }
 
 } // namespace
+
+QImage NewSurfacePicture(double widthCm, double heightCm)
+{
+    constexpr double DotsPerInch = 96.0;
+    QImage picture(int(std::lround(widthCm / 2.54 * DotsPerInch)), int(std::lround(heightCm / 2.54 * DotsPerInch)),
+                   QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(DotsPerInch / 0.0254));
+    picture.setDotsPerMeterX(dotsPerMetre);
+    picture.setDotsPerMeterY(dotsPerMetre);
+    picture.fill(Qt::white);
+    return picture;
+}
 
 QColor SurfaceColor(quint32 code)
 {

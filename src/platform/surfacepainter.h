@@ -3,6 +3,7 @@
 #include "platform/surface.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -11,13 +12,16 @@
 #include <utility>
 #include <vector>
 
-class QImage;
 class QPaintDevice;
 class QPrinter;
 
 // The colour a code stands for: the 24-bit value (red in the low byte), or
 // with the top bit set the system colour of that index in the palette.
 QColor SurfaceColor(quint32 code);
+
+// A white picture of that size in centimetres at the screen's 96 dots per
+// inch, its resolution recorded, ready to be painted on.
+QImage NewSurfacePicture(double widthCm, double heightCm);
 
 // A surface that paints through QPainter: on a QImage (the preview picture,
 // which keeps what was drawn) or on a QPrinter. Starting to paint is part of

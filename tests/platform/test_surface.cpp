@@ -11,16 +11,9 @@
 
 namespace {
 
-constexpr int DotsPerMetre96 = 3780; // 96 dots per inch
-
-// A white picture 21 by 29.8 units over the given centimetres.
 QImage Page(double widthCm, double heightCm)
 {
-    QImage image(int(widthCm / 2.54 * 96 + 0.5), int(heightCm / 2.54 * 96 + 0.5), QImage::Format_RGB32);
-    image.setDotsPerMeterX(DotsPerMetre96);
-    image.setDotsPerMeterY(DotsPerMetre96);
-    image.fill(Qt::white);
-    return image;
+    return NewSurfacePicture(widthCm, heightCm);
 }
 
 TEST(Surface, UserScaleAndCentimetres)

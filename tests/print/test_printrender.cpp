@@ -49,6 +49,9 @@ public:
         engine.DrawMatrixBorder(1, 2, 3, 1, BorderSide::Bottom, 0xFF0000, 2);
         engine.DrawMatrixText(1, 2, 3, 1, QStringLiteral("赤い文字 red text"), AlignmentCode::MiddleLeft, 0x0000FF);
         engine.ResetOffset();
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(QColor(0, 160, 0));
+        engine.DrawPicture(15, 5, 2, 2, picture);
         engine.DrawBoxXYWH(0, 10, 19.6f, 1, 0xC0C0C0);
         // Into the right margin: EndPage covers the part past the page.
         engine.SetForeColor(0);
@@ -78,9 +81,7 @@ protected:
     void SetUp() override
     {
         const double zoom = GetParam().zoom;
-        image_ = QImage(int(21 * zoom * DotsPerCm + 0.5), int(29.8 * zoom * DotsPerCm + 0.5), QImage::Format_RGB32);
-        image_.setDotsPerMeterX(3780);
-        image_.setDotsPerMeterY(3780);
+        image_ = NewSurfacePicture(21 * zoom, 29.8 * zoom);
         PainterSurface surface(image_);
         surface.Scale(0, 0, 21, 29.8f);
         surface.Cls();
@@ -127,6 +128,10 @@ TEST_P(PreviewRender, LooksLikeTheReport)
     const bool mono = GetParam().monochrome;
     // The band keeps its light colour in black and white too.
     EXPECT_EQ(At(5, 2.5), QColor(0xD8, 0xE4, 0xF8));
+    // The picture is stretched and never mapped.
+    EXPECT_EQ(At(15.2, 5.2), QColor(0, 160, 0));
+    EXPECT_EQ(At(16.8, 6.8), QColor(0, 160, 0));
+    EXPECT_TRUE(AllWhite(17.2, 5.2, 17.5, 6.8));
     // The filled circle: red, or black in black and white.
     EXPECT_EQ(At(8, 7), mono ? QColor(Qt::black) : QColor(Qt::red));
     // Title ink around the page's middle, none in the band's row.
@@ -162,9 +167,7 @@ TEST(PreviewRender, TextGrowsWithTheZoom)
     // share of the page stays the same.
     std::vector<float> widths;
     for (double zoom : {0.5, 2.0}) {
-        QImage image(int(21 * zoom * DotsPerCm), int(29.8 * zoom * DotsPerCm), QImage::Format_RGB32);
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
+        QImage image = NewSurfacePicture(21 * zoom, 29.8 * zoom);
         PainterSurface surface(image);
         surface.Scale(0, 0, 21, 29.8f);
         PrintEngine engine;
