@@ -3,6 +3,7 @@
 #include "util/errors.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QPushButton>
@@ -157,6 +158,7 @@ TEST_F(EditingTest, EditorsReachThirtyTwipsBeyondTheCell)
     EXPECT_EQ(TwipsFromPixels(text->height()), 330);
     EXPECT_EQ(text->x(), grid->x() + grid->viewport()->x() + grid->CellRect(3, 1).x());
     EXPECT_EQ(text->y(), grid->y() + grid->viewport()->y() + grid->CellRect(3, 1).y());
+    window->grab().save(QDir::temp().filePath(QStringLiteral("korvex-grid-editor.png")));
     Type(Qt::Key_Escape);
     SelectCell(3, 2);
     const int comboHeight = combo->height();

@@ -151,6 +151,29 @@ TEST_F(FlexGridTest, GeometryInTwips)
     EXPECT_EQ(GetColAtX(*grid, 1e6f), grid->Cols());
 }
 
+TEST_F(FlexGridTest, ReadingTheCellGeometryScrollsItIntoView)
+{
+    grid->SetRows(40);
+    grid->SetCols(20);
+    grid->SetRow(30);
+    grid->SetCol(15);
+    EXPECT_EQ(grid->TopRow(), 1) << "moving alone does not scroll";
+    const int top = grid->CellTop();
+    const int left = grid->CellLeft();
+    EXPECT_GT(grid->TopRow(), 1);
+    EXPECT_GT(grid->LeftCol(), 1);
+    EXPECT_LE(top + grid->CellHeight(), grid->Height());
+    EXPECT_LE(left + grid->CellWidth(), grid->Width());
+    // The hit tests skip what scrolled out.
+    EXPECT_EQ(GetRowAtY(*grid, 300.0f), grid->TopRow());
+    EXPECT_EQ(GetColAtX(*grid, 450.0f), grid->LeftCol());
+    EXPECT_EQ(GetRowAtY(*grid, float(top - TwipsFromPixels(grid->viewport()->y()))), 30);
+    const QPoint at = grid->CellCenter(30, 15);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(grid->Row(), 30);
+    EXPECT_EQ(grid->Col(), 15);
+}
+
 TEST_F(FlexGridTest, OutOfRangeIndicesRaise)
 {
     EXPECT_THROW(grid->SetRow(6), KorvexError);
