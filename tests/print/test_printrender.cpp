@@ -189,7 +189,11 @@ QString RunTool(const QString& program, const QStringList& arguments)
 
 TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
 {
-    const QString pdf = QDir(RenderDir()).filePath(QStringLiteral("printed.pdf"));
+    // Written apart, so that runs side by side never share a file; a copy is
+    // left in the render folder for a look.
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pdf = work.filePath(QStringLiteral("printed.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -209,6 +213,9 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
         surface.EndDoc();
     }
     ASSERT_TRUE(QFileInfo(pdf).size() > 0);
+    const QString kept = QDir(RenderDir()).filePath(QStringLiteral("printed.pdf"));
+    QFile::remove(kept);
+    QFile::copy(pdf, kept);
 
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()
@@ -223,7 +230,7 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPGothic"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPMincho"))) << fonts.toStdString();
 
-    const QString stem = QDir(RenderDir()).filePath(QStringLiteral("printed"));
+    const QString stem = work.filePath(QStringLiteral("printed"));
     RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, stem});
     const QImage page(stem + QStringLiteral(".png"));
