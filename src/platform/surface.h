@@ -77,6 +77,7 @@ public:
     // Draws the text with its top left at CurrentX, CurrentY, then moves down
     // by its height and back to the left edge.
     void Print(const QString& text);
+    // Measured as one line in the current font, in surface units.
     float TextWidth(const QString& text) const;
     float TextHeight(const QString& text) const;
 

@@ -91,6 +91,13 @@ TEST_F(PainterSurfaceTest, LinesBoxesAndFillsLandWhereTheScaleSays)
     EXPECT_EQ(At(7, 4.5), QColor(0, 255, 0));
     EXPECT_EQ(At(8.5, 4.5), QColor(Qt::white)); // an outline stays hollow
     EXPECT_EQ(At(3, 2), QColor(Qt::white));
+    // Lines and boxes are drawn without antialiasing: no blended pixels.
+    const int x = int(3 / 2.54 * 96);
+    for (int y = 0; y < int(7 / 2.54 * 96); ++y) {
+        const QRgb pixel = image_.pixel(x, y);
+        EXPECT_TRUE(pixel == qRgb(255, 255, 255) || pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255))
+            << "blended pixel at y " << y;
+    }
 }
 
 TEST_F(PainterSurfaceTest, CirclesFillOnlyWhenSolid)
