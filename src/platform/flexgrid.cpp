@@ -938,12 +938,17 @@ void FlexGrid::changeEvent(QEvent* event)
         });
 }
 
-bool FlexGrid::viewportEvent(QEvent* event)
+// The focus rectangle and, with HighLight WithFocus, the block follow the focus.
+void FlexGrid::focusInEvent(QFocusEvent* event)
 {
-    // The selection colour may depend on the focus.
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        viewport()->update();
-    return QAbstractScrollArea::viewportEvent(event);
+    QAbstractScrollArea::focusInEvent(event);
+    Repaint();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    Repaint();
 }
 
 // ---- mouse ---------------------------------------------------------------------------
