@@ -96,9 +96,11 @@ void Journal::AddTopic(int quarter, const QTime& time, int teamIndex, const QStr
     if (personal) {
         person = FindTopicPerson(team, number);
         if (person) {
-            if (type == TopicTypeCode::Foul && person->FoulCount() >= FoulSlotCount)
-                RaiseOutOfRange(QString::fromLatin1(source));
             personCount = CheckedAdd(person->TopicCount(type), 1, source);
+            // The n-th foul fills slot n: a sixth foul (or a count that a removal
+            // took below zero) has no slot to fill.
+            if (type == TopicTypeCode::Foul && (personCount < 1 || personCount > FoulSlotCount))
+                RaiseOutOfRange(QString::fromLatin1(source));
         }
         score = CheckedAdd(team.QuarterScore(quarter), ScoreOf(type), source);
         fouls = team.QuarterFoulCount(quarter);

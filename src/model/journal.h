@@ -36,7 +36,7 @@ public:
 
     // Appends an entry to the quarter's list and moves the person's counters,
     // the team's period score and team fouls, then raises JournalAfterInsert.
-    // A bad quarter or team index, a sixth foul of one person, or a count that
+    // A bad quarter or team index, a foul with no slot to fill (a sixth), or a count that
     // would overflow raises KorvexError before anything changes.
     void AddTopic(int quarter, const QTime& time, int teamIndex, const QString& teamChar,
                   int number, int type, const QVariant& param1, const QVariant& param2);

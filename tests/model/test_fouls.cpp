@@ -143,6 +143,28 @@ TEST_F(Fouls, SixthFoulEntryIsRefusedWhole)
     EXPECT_FALSE(game.IsDirty());
 }
 
+// A foul entry removed after its number passed to another player lowers that
+// player's count below zero; the next foul would have no slot and is refused whole.
+TEST_F(Fouls, FoulWithNoSlotToFillIsRefusedWhole)
+{
+    At(2);
+    Journal& journal = game.Journal();
+    journal.AddTopic(2, QTime(0, 1), 0, "A", 20, 13, QStringLiteral("P"), QStringLiteral("  1回目"));
+    Player& p = A().Player(6);
+    p.SetUniformNumber(20);
+    journal.RemoveTopic(2, 1);
+    ASSERT_EQ(p.FoulCount(), -1);
+
+    EventLog log(game);
+    game.ClearDirty();
+    EXPECT_THROW(p.Foul(QStringLiteral("P")), KorvexError);
+    EXPECT_EQ(journal.TopicCount(2), 0);
+    EXPECT_EQ(p.FoulCount(), -1);
+    EXPECT_EQ(A().QuarterFoulCount(2), 0);
+    EXPECT_TRUE(log.inserts.empty());
+    EXPECT_FALSE(game.IsDirty());
+}
+
 // The foul slots keep following the remaining entries, as a re-read journal gives them.
 TEST_F(Fouls, RemovingAnEarlierFoulMovesTheLaterOnesUp)
 {
