@@ -15,8 +15,8 @@ public:
     PropertyBag() = default;
     PropertyBag(std::initializer_list<QPair<QString, QVariant>> entries);
 
-    // The stored value, or defaultValue when the name is missing. Names are
-    // matched without regard to case, as the stored files were written.
+    // The stored value, or defaultValue when the name is missing. Names match
+    // whatever their case.
     QVariant ReadProperty(const QString& name, const QVariant& defaultValue = {}) const;
     // Appends (or replaces in place) the value; a value equal to
     // defaultValue is not stored, and an older entry of that name is dropped.

@@ -241,6 +241,8 @@ TEST_F(FoulGaugeTest, PaintsFilledCellsAndTheirNumbersFromTheBottom)
     gauge->SetForeColor(0);
     gauge->SetFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     const QImage image = gauge->grab().toImage();
+    if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
+        image.scaled(image.width() * 4, image.height() * 2).save(dir + QStringLiteral("/foulgauge.png"));
     const auto pixel = [&](int k, int dx, int dy) {
         const QRect r = gauge->Cell(k)->geometry();
         return image.pixelColor(r.left() + dx, r.top() + dy);

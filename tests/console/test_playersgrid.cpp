@@ -602,16 +602,24 @@ TEST_F(PlayersGridTest, ModelFailureInAClickShowsTheErrorBox)
     EXPECT_TRUE(sounds.names.isEmpty());
 }
 
-TEST_F(PlayersGridTest, Screenshot)
+// Set KORVEX_SCREENSHOT_DIR to keep the picture for a look.
+TEST_F(PlayersGridTest, PaintsTheHighlightWhereTheCodeSaysAndTheRestInTheirColours)
 {
     MoveTo(4, 2);
     EXPECT_EQ(Back(4, 2), selBack);
     EXPECT_EQ(Flex().PaintedBackColor(4, 2), FlexGridColor(selBack, Flex().palette()));
     const QImage image = grid->grab().toImage();
-    image.save(QStringLiteral("/tmp/playersgrid.png"));
+    if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
+        image.save(dir + QStringLiteral("/playersgrid.png"));
     EXPECT_EQ(image.size(), grid->size());
     const QPoint centre = Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(4, 2).topLeft() + QPoint(3, 3)));
     EXPECT_EQ(image.pixelColor(centre), FlexGridColor(selBack, Flex().palette()));
+    const auto at = [&](int row, int col) {
+        return image.pixelColor(Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(row, col).topLeft() + QPoint(3, 3))));
+    };
+    EXPECT_EQ(at(4, 0), FlexGridColor(selBack, Flex().palette()));
+    EXPECT_EQ(at(7, 3), FlexGridColor(fixedBack, Flex().palette()));
+    EXPECT_EQ(at(9, 3), FlexGridColor(normalBack, Flex().palette()));
 }
 
 } // namespace
