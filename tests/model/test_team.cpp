@@ -11,6 +11,11 @@ using TeamRecord = ModelTest;
 TEST_F(TeamRecord, NewTeamHasFiveNumberedStartersAndCleanCoaches)
 {
     for (Team* team : {&A(), &B()}) {
+        EXPECT_FALSE(team->IsDirty());
+        EXPECT_FALSE(team->Coach().IsDirty());
+        EXPECT_FALSE(team->ACoach().IsDirty());
+    }
+    for (Team* team : {&A(), &B()}) {
         for (int slot = 1; slot <= 18; ++slot) {
             Player& p = team->Player(slot);
             EXPECT_EQ(p.Parent(), team);
@@ -30,8 +35,7 @@ TEST_F(TeamRecord, NewTeamHasFiveNumberedStartersAndCleanCoaches)
         EXPECT_EQ(team->Coach().UniformNumber(), -2);
         EXPECT_EQ(team->ACoach().UniformNumber(), -3);
     }
-    game.ClearDirty(); // the reads of IsPlayIn above rewrote LenovoStats
-    EXPECT_FALSE(A().IsDirty());
+    EXPECT_TRUE(A().IsDirty()); // the reads of IsPlayIn above rewrote LenovoStats
     EXPECT_EQ(A().Player(4).PlayTime(), QStringLiteral("00:36:30"));
     EXPECT_EQ(B().Player(4).PlayTime(), QStringLiteral("00:35:00"));
     EXPECT_EQ(B().TeamWideChar(), QStringLiteral("Ｂ"));
