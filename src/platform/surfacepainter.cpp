@@ -85,9 +85,6 @@ void PainterSurface::Begin()
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    pens_.reserve(CacheSize);
-    brushes_.reserve(CacheSize);
-    metricsCache_.reserve(CacheSize);
     FontChanged();
 }
 
@@ -109,41 +106,16 @@ void PainterSurface::Cls()
         painter_.fillRect(QRectF(0, 0, DeviceWidth(), DeviceHeight()), Qt::white);
 }
 
-const QPen& PainterSurface::PenFor(quint32 color, int width)
+void PainterSurface::UsePen(quint32 color, int width)
 {
-    for (const CachedPen& cached : pens_)
-        if (cached.color == color && cached.width == width)
-            return cached.pen;
-    CachedPen entry{color, width, QPen(SurfaceColor(color), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin)};
-    if (pens_.size() < CacheSize) {
-        pens_.push_back(std::move(entry));
-        return pens_.back().pen;
-    }
-    CachedPen& slot = pens_[nextPen_];
-    nextPen_ = (nextPen_ + 1) % CacheSize;
-    slot = std::move(entry);
-    return slot.pen;
+    painter_.setPen(pens_.Get({color, width}, [](const std::pair<quint32, int>& key) {
+        return QPen(SurfaceColor(key.first), key.second, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    }));
 }
 
 const QBrush& PainterSurface::BrushFor(quint32 color)
 {
-    for (const CachedBrush& cached : brushes_)
-        if (cached.color == color)
-            return cached.brush;
-    CachedBrush entry{color, QBrush(SurfaceColor(color))};
-    if (brushes_.size() < CacheSize) {
-        brushes_.push_back(std::move(entry));
-        return brushes_.back().brush;
-    }
-    CachedBrush& slot = brushes_[nextBrush_];
-    nextBrush_ = (nextBrush_ + 1) % CacheSize;
-    slot = std::move(entry);
-    return slot.brush;
-}
-
-void PainterSurface::UsePen(quint32 color, int width)
-{
-    painter_.setPen(PenFor(color, width));
+    return brushes_.Get(color, [](quint32 code) { return QBrush(SurfaceColor(code)); });
 }
 
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind)
@@ -200,19 +172,5 @@ double PainterSurface::MeasureHeight(const QString&) const
 
 void PainterSurface::FontChanged()
 {
-    for (const auto& [font, metrics] : metricsCache_)
-        if (font == Font()) {
-            metrics_ = &metrics;
-            return;
-        }
-    std::pair<QFont, QFontMetricsF> entry{Font(), QFontMetricsF(Font(), &device_)};
-    if (metricsCache_.size() < CacheSize) {
-        metricsCache_.push_back(std::move(entry));
-        metrics_ = &metricsCache_.back().second;
-        return;
-    }
-    auto& slot = metricsCache_[nextMetrics_];
-    nextMetrics_ = (nextMetrics_ + 1) % CacheSize;
-    slot = std::move(entry);
-    metrics_ = &slot.second;
+    metrics_ = &metricsCache_.Get(Font(), [this](const QFont& font) { return QFontMetricsF(font, &device_); });
 }

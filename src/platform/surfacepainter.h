@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/surface.h"
+#include "platform/surfacecache.h"
 
 #include <QBrush>
 #include <QImage>
@@ -10,7 +11,6 @@
 #include <QPen>
 
 #include <utility>
-#include <vector>
 
 class QPaintDevice;
 class QPrinter;
@@ -53,35 +53,18 @@ protected:
 private:
     PainterSurface(QPaintDevice& device, QPrinter* printer, double dpiX, double dpiY);
     void Begin();
-    // Pens and brushes are kept by colour and width, so that drawing in the
-    // few colours of a page allocates nothing after the first use.
-    const QPen& PenFor(quint32 color, int width);
-    const QBrush& BrushFor(quint32 color);
     void UsePen(quint32 color, int width);
-
-    struct CachedPen {
-        quint32 color;
-        int width;
-        QPen pen;
-    };
-    struct CachedBrush {
-        quint32 color;
-        QBrush brush;
-    };
-    static constexpr std::size_t CacheSize = 8;
+    const QBrush& BrushFor(quint32 color);
 
     QPaintDevice& device_;
     QPrinter* printer_;
     QPainter painter_;
-    // Metrics of the page's few fonts, kept like the pens; the painter takes
-    // the surface's font only when text is drawn.
-    std::vector<std::pair<QFont, QFontMetricsF>> metricsCache_;
+    // By colour and width: drawing in a page's few colours allocates nothing.
+    SurfaceCache<std::pair<quint32, int>, QPen> pens_;
+    SurfaceCache<quint32, QBrush> brushes_;
+    SurfaceCache<QFont, QFontMetricsF> metricsCache_;
     const QFontMetricsF* metrics_ = nullptr;
-    std::size_t nextMetrics_ = 0;
+    // The painter takes the surface's font only when text is drawn.
     QFont painterFont_;
     bool painterFontSet_ = false;
-    std::vector<CachedPen> pens_;
-    std::vector<CachedBrush> brushes_;
-    std::size_t nextPen_ = 0;
-    std::size_t nextBrush_ = 0;
 };

@@ -73,8 +73,7 @@ void PrintEngine::BeginPage(Surface& canvas, float left, float top, float right,
     pageWidth_ = canvas.ScaleWidth() - left - right;
     pageHeight_ = canvas.ScaleHeight() - top - bottom;
     fontScale_ = IsFixedScale(canvas.ScaleMode()) ? 1.0f : MinSingle(canvas.ScaleX(), canvas.ScaleY());
-    scaledFonts_.clear();
-    nextScaledFont_ = 0;
+    scaledFonts_.Clear();
 }
 
 void PrintEngine::EndPage()
@@ -119,19 +118,11 @@ void PrintEngine::SetFont(const QFont& font)
 
 const QFont& PrintEngine::ScaledFont(const QFont& font)
 {
-    for (const auto& [given, scaled] : scaledFonts_)
-        if (given == font)
-            return scaled;
-    QFont scaled = Target().Font();
-    CopyFontScaled(font, scaled, fontScale_);
-    if (scaledFonts_.size() < ScaledFontCacheSize) {
-        scaledFonts_.emplace_back(font, scaled);
-        return scaledFonts_.back().second;
-    }
-    auto& slot = scaledFonts_[nextScaledFont_];
-    nextScaledFont_ = (nextScaledFont_ + 1) % ScaledFontCacheSize;
-    slot = {font, scaled};
-    return slot.second;
+    return scaledFonts_.Get(font, [this](const QFont& given) {
+        QFont scaled = Target().Font();
+        CopyFontScaled(given, scaled, fontScale_);
+        return scaled;
+    });
 }
 
 bool PrintEngine::IsOutsidePage(const PrintRect& rect) const

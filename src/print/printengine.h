@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/surfacecache.h"
 #include "print/printrect.h"
 
 #include <QFont>
@@ -8,7 +9,6 @@
 #include <QtGlobal>
 
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QImage;
@@ -150,8 +150,6 @@ private:
     int savedFillStyle_ = 0;
     quint32 savedFillColor_ = 0;
 
-    static constexpr std::size_t ScaledFontCacheSize = 8;
-    std::vector<std::pair<QFont, QFont>> scaledFonts_;
-    std::size_t nextScaledFont_ = 0;
+    SurfaceCache<QFont, QFont> scaledFonts_;
     std::vector<TextLine> lines_;
 };
