@@ -72,6 +72,25 @@ TEST_F(MainWindowTest, TabsCarryTheirCaptionsAndTitles)
     EXPECT_EQ(Tabs()->toolTip(), QStringLiteral("Ctrlキー+Tabキーで移動します。"));
 }
 
+TEST_F(MainWindowTest, EveryControlCarriesItsName)
+{
+    const char* const names[] = {
+        "Toolbar", "tabView", "lblVS", "PanelRegist", "picView_1", "picView_2", "PanelPreview", "PanelBoxscorePreview",
+        "TeamAverage", "lblQuarter", "shpQuarter", "lblTime", "lblGameTime", "vsGameTime", "Shape7", "cmdGameStart",
+        "cmdGamePause", "lblShotClock", "lbl24Second", "vs24Second", "Shape8", "cmd24Reset", "Shape1", "Shape6",
+        "Label1", "CoachesGrid1", "cmdUndo", "Shape10", "Shape11", "cmdTOP1", "cmdTOP2", "Label2", "Label7"};
+    for (const char* name : names)
+        EXPECT_NE(window->findChild<QObject*>(QLatin1String(name)), nullptr) << name;
+    const char* const pairs[] = {"lblTeamChar", "lblTeamName", "shpTeamName", "lblTeamScore", "shpTeamScore",
+                                 "gauFoul",     "grdPlayers",  "cmdTimeOut",  "lblTimeOut",   "vsTimeOut",
+                                 "CmbDeffenceStyle", "CmdFFoul"};
+    for (const char* name : pairs) {
+        for (int t = 0; t < 2; ++t)
+            EXPECT_NE(window->findChild<QObject*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(t)), nullptr)
+                << name << t;
+    }
+}
+
 TEST_F(MainWindowTest, ConsoleControlsSitAtTheirTwipPositions)
 {
     EXPECT_EQ(Find<QWidget>(QStringLiteral("gauFoul_1"))->geometry(), QRect(664, 1, 17, 407));
