@@ -4,6 +4,7 @@
 #include "platform/flexgrid.h"
 #include "util/ui/errorbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -12,10 +13,18 @@
 namespace {
 
 // Losing the focus to the combo's own list, a popup menu, a message box or
-// another window is no decision of the user to leave the cell.
-bool LeavesTheEditor(const QFocusEvent& event)
+// another window is no decision of the user to leave the cell. The combo's
+// list takes the focus a second time once it is shown, with no telling
+// reason, so the popup and the new focus widget's window count as well.
+bool LeavesTheEditor(const QFocusEvent& event, const QObject* watched)
 {
-    return event.reason() != Qt::PopupFocusReason && event.reason() != Qt::ActiveWindowFocusReason;
+    if (event.reason() == Qt::PopupFocusReason || event.reason() == Qt::ActiveWindowFocusReason)
+        return false;
+    if (QApplication::activePopupWidget())
+        return false;
+    const auto* control = qobject_cast<const QWidget*>(watched);
+    const QWidget* next = QApplication::focusWidget();
+    return !(control && next && next->window() != control->window());
 }
 
 void PlaceInTwips(QWidget& control, float left, float top, float width, float height)
@@ -64,7 +73,7 @@ bool FlexGridHelperEditorBase::eventFilter(QObject* watched, QEvent* event)
         });
         return true;
     }
-    if (event->type() == QEvent::FocusOut && LeavesTheEditor(*static_cast<QFocusEvent*>(event))) {
+    if (event->type() == QEvent::FocusOut && LeavesTheEditor(*static_cast<QFocusEvent*>(event), watched)) {
         GuardHandler([&] {
             if (parent_)
                 parent_->CommitEdit(CurrentText(), false);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -115,6 +116,22 @@ TEST_F(EditingTest, FocusLostToAPopupOrAnotherWindowIsNoCommit)
     }
     EXPECT_TRUE(changes.isEmpty());
     EXPECT_TRUE(kit->IsEditOpen());
+
+    QMenu menu;
+    menu.addAction(QStringLiteral("キャンセル"));
+    menu.popup(window->mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::processEvents();
+    menu.close();
+    QWidget other;
+    auto* field = new QLineEdit(&other);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    field->setFocus();
+    EXPECT_TRUE(changes.isEmpty()) << "a popup menu or another window is no commit";
+    EXPECT_TRUE(kit->IsEditOpen());
+    other.close();
+
     QFocusEvent tab(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(text, &tab);
     EXPECT_EQ(changes, QStringList({"2,1=x"}));
@@ -194,6 +211,21 @@ TEST_F(EditingTest, ComboPickCommitsTheItemAndEnterDoesNotSkipACell)
     Type(Qt::Key_Return);
     EXPECT_EQ(kit->EditRow(), 3);
     EXPECT_EQ(changes, QStringList({"1,2=SF", "2,2=2,2"}));
+}
+
+TEST_F(EditingTest, OpeningTheCombosListIsNoCommit)
+{
+    SelectCell(1, 2);
+    Type(Qt::Key_F2);
+    ASSERT_TRUE(combo->isVisible());
+    combo->showPopup();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_TRUE(kit->IsEditOpen());
+    combo->hidePopup();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_TRUE(kit->IsEditOpen());
 }
 
 TEST_F(EditingTest, ComboCommitsWhatItShowsWhenLeft)
