@@ -540,6 +540,8 @@ frmVersion* frmMain::VersionBox() const
 void frmMain::closeEvent(QCloseEvent* event)
 {
     GuardHandler([this] { PauseIfRunning(); });
+    // A time-out countdown would go on ticking behind a closed window.
+    SetTimerEnabled(false);
     closing_ = true;
     ++generation_;
     event->accept();

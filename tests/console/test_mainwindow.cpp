@@ -272,6 +272,16 @@ TEST_F(MainWindowTest, ClosingPausesARunningClock)
     StartGame();
     window->close();
     EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
+}
+
+TEST_F(MainWindowTest, ClosingEndsARunningTimeOutCountdown)
+{
+    StartGame();
+    PauseButton();
+    Click(QStringLiteral("cmdTimeOut_1"));
+    window->close();
+    EXPECT_FALSE(window->IsClockRunning());
 }
 
 TEST_F(MainWindowTest, HelpOpensTheFileBesideTheProgramOrSilentlyNothing)
