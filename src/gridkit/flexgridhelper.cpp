@@ -108,14 +108,26 @@ void FlexGridHelper::SetBoldsCurrent(bool value)
 void FlexGridHelper::SetUseAlternativeColors(bool value)
 {
     useAlternativeColors_ = value;
-    if (value && grid_)
-        PaintRowsAlternating();
+    if (grid_)
+        RefreshAlternativeColors();
 }
 
 void FlexGridHelper::SetShowsRowNumber(bool value)
 {
     showsRowNumber_ = value;
-    if (value && grid_)
+    if (grid_)
+        RefreshRowNumbers();
+}
+
+void FlexGridHelper::RefreshAlternativeColors()
+{
+    if (useAlternativeColors_)
+        PaintRowsAlternating();
+}
+
+void FlexGridHelper::RefreshRowNumbers()
+{
+    if (showsRowNumber_)
         WriteRowNumber(-1);
 }
 
@@ -301,10 +313,10 @@ void FlexGridHelper::EnterCellStep()
     // selection back on the grid.
     const int row = grid_->Row(), col = grid_->Col();
     ClearCurrentMark();
-    SetCurrentRowBold(false);
+    UnboldCurrentRow();
     remembered_ = {row, col, row, col};
     ShowCurrentMark();
-    SetCurrentRowBold(true);
+    BoldCurrentRow();
 }
 
 void FlexGridHelper::SelChangeStep()
@@ -567,7 +579,7 @@ void FlexGridHelper::grdTarget_Sort()
 {
     RedrawPause pause(*this, kOwnerSort);
     ClearCurrentMark();
-    SetCurrentRowBold(false);
+    UnboldCurrentRow();
     {
         OwnMoves own(ownMoves_);
         grid_->SetCol(grid_->Col());
@@ -581,11 +593,9 @@ void FlexGridHelper::grdTarget_Sort()
         lastSortKey_.clear();
     }
     ShowCurrentMark();
-    SetCurrentRowBold(true);
-    if (showsRowNumber_)
-        WriteRowNumber(-1);
-    if (useAlternativeColors_)
-        PaintRowsAlternating();
+    BoldCurrentRow();
+    RefreshRowNumbers();
+    RefreshAlternativeColors();
     if (grid_->Rows() > grid_->FixedRows()) {
         OwnMoves own(ownMoves_);
         grid_->SetRow(grid_->FixedRows());
@@ -616,6 +626,16 @@ void FlexGridHelper::ClearCurrentMark()
 {
     if (showsCurrentMark_)
         grid_->SetTextMatrix(remembered_.top, 0, QString());
+}
+
+void FlexGridHelper::BoldCurrentRow()
+{
+    SetCurrentRowBold(true);
+}
+
+void FlexGridHelper::UnboldCurrentRow()
+{
+    SetCurrentRowBold(false);
 }
 
 void FlexGridHelper::SetCurrentRowBold(bool bold)

@@ -140,7 +140,11 @@ private:
     void SetCurrent(int row, int col);
     void ShowCurrentMark();
     void ClearCurrentMark();
+    void BoldCurrentRow();
+    void UnboldCurrentRow();
     void SetCurrentRowBold(bool bold);
+    void RefreshAlternativeColors();
+    void RefreshRowNumbers();
     IFlexGridHelperEditor* EditorFor(int col) const;
     void CheckColIndex(int col) const;
 
