@@ -28,6 +28,7 @@ PopupMenu::PopupMenu(const QString& name, const QString& caption, QWidget* paren
     : QObject(parent)
     , menu_(new QMenu(caption, parent))
     , caption_(caption)
+    , itemName_(name.endsWith(QLatin1String("Title")) ? name.chopped(5) : name)
 {
     setObjectName(name);
     menu_->setObjectName(name);
@@ -42,6 +43,7 @@ PopupMenu::~PopupMenu()
 int PopupMenu::AddItem(const QString& caption, const QString& tag)
 {
     auto* action = new QAction(menu_);
+    action->setObjectName(QStringLiteral("%1_%2").arg(itemName_).arg(Count()));
     menu_->addAction(action);
     items_.append({action, {}, tag, true, true});
     SetItemCaption(Count() - 1, caption);

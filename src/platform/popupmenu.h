@@ -22,7 +22,9 @@ class PopupMenu : public QObject
     Q_OBJECT
 
 public:
-    // name is the title item's name ("mnuAssistTitle"), used as objectName.
+    // name is the title item's name ("mnuAssistTitle"), used as objectName;
+    // the items are named after it without "Title", with their index
+    // ("mnuAssist_2").
     PopupMenu(const QString& name, const QString& caption, QWidget* parent);
     ~PopupMenu() override;
 
@@ -75,6 +77,7 @@ private:
 
     QMenu* menu_;
     QString caption_;
+    QString itemName_;
     QVector<Item> items_;
 };
 

@@ -10,6 +10,7 @@
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
 
+#include <QAction>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -173,6 +174,7 @@ TEST_F(PlayersGridTest, MenusHoldTheirItemsByIndex)
     EXPECT_EQ(codes.join(' '), QStringLiteral("- DC D3 D2 D1 D - UC U3 U2 U1 U - TC T3 T2 T1 T - PC P3 P2 P1 P"));
     for (const int i : {1, 7, 13, 19})
         EXPECT_TRUE(foul.IsSeparator(i)) << i;
+    EXPECT_EQ(foul.Action(24)->objectName(), QStringLiteral("mnuFoul_24"));
 
     const PopupMenu& assist = *grid->AssistMenu();
     EXPECT_EQ(assist.Caption(), QStringLiteral("アシスト(&A)"));

@@ -41,6 +41,7 @@ TEST_F(PopupMenuTest, ItemsKeepTheirIndexesSeparatorsIncluded)
     EXPECT_FALSE(menu.IsSeparator(2));
     EXPECT_EQ(menu.ItemTag(3), QStringLiteral("5"));
     EXPECT_EQ(menu.Action(3)->text(), QStringLiteral("背番号 5"));
+    EXPECT_EQ(menu.Action(3)->objectName(), QStringLiteral("mnuTest_3"));
 
     menu.SetItemCaption(3, QStringLiteral("背番号 55"));
     menu.SetItemTag(3, QStringLiteral("55"));
