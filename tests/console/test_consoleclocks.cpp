@@ -199,6 +199,28 @@ TEST_F(ConsoleClockTest, NextPeriodStartsRunningSoLeavingThePagePausesIt)
     EXPECT_EQ(PauseCaption(), Stopped);
 }
 
+TEST_F(ConsoleClockTest, RunsEveryPeriodToTheEndOfALevelGame)
+{
+    QStringList periods{Text(QStringLiteral("lblQuarter"))};
+    // The scorer's part: restart whatever stopped, start each period.
+    for (int guard = 0; guard < 5000 && game().Quarter() != QuarterCode::GameOver; ++guard) {
+        if (window->IsClockRunning())
+            clock.Seconds(1);
+        else if (ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled())
+            StartGame();
+        else
+            PauseButton();
+        if (periods.last() != Text(QStringLiteral("lblQuarter")))
+            periods << Text(QStringLiteral("lblQuarter"));
+    }
+    EXPECT_EQ(periods, (QStringList{"練習", "1st", "2nd", "3rd", "4th", "OT", "2OT", "終了"}));
+    // Four quarters of five minutes and two overtimes of three, second by second.
+    for (const QString& time : PlayTimesOnCourt())
+        EXPECT_EQ(time, QStringLiteral("0:26:00"));
+    EXPECT_EQ(sounds.names.count(QStringLiteral("Buzzer2")), 6);
+    EXPECT_FALSE(window->IsClockRunning());
+}
+
 TEST_F(ConsoleClockTest, OvertimeWhenLevelAfterTheFourthQuarter)
 {
     StartStopped();
