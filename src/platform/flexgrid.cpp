@@ -181,7 +181,7 @@ void FlexGrid::SetFixedRows(int rows)
     if (rows < 0 || rows > Rows())
         RaiseInvalidArgument(kSource);
     fixedRows_ = rows;
-    topRow_ = std::max(topRow_, fixedRows_);
+    topRow_ = fixedRows_;
     UpdateScrollBars();
     Repaint();
 }
@@ -193,7 +193,7 @@ void FlexGrid::SetFixedCols(int cols)
     if (cols < 0 || cols > cols_)
         RaiseInvalidArgument(kSource);
     fixedCols_ = cols;
-    leftCol_ = std::max(leftCol_, fixedCols_);
+    leftCol_ = fixedCols_;
     UpdateScrollBars();
     Repaint();
 }
