@@ -85,6 +85,27 @@ TEST_F(Recording, NamedCountersReadTheirTopicType)
     EXPECT_EQ(p.TopicCount(19), 0);
 }
 
+// Every type holds a different count, so a member reading a neighbour's type shows.
+TEST_F(Recording, EachNamedCounterReadsItsOwnType)
+{
+    Player& p = A().Player(2);
+    for (int type = 1; type <= 18; ++type)
+        p.SetTopicCount(type, 100 + type);
+    const std::pair<int (Player::*)() const, int> counters[] = {
+        {&Player::TwoPointShotTCount, 1}, {&Player::TwoPointShotCount, 2}, {&Player::TreePointShotTCount, 3},
+        {&Player::TreePointShotCount, 4}, {&Player::FreeThrowTCount, 5},    {&Player::FreeThrowCount, 6},
+        {&Player::OffReboundCount, 7},    {&Player::DefReboundCount, 8},    {&Player::AssistCount, 9},
+        {&Player::SteelCount, 10},        {&Player::TurnOverCount, 11},     {&Player::BlockShotCount, 12},
+        {&Player::FoulCount, 13},         {&Player::TimeOutCount, 16},      {&Player::DeffenceCount, 17},
+    };
+    for (const auto& [counter, type] : counters)
+        EXPECT_EQ((p.*counter)(), 100 + type) << "type " << type;
+    EXPECT_EQ(p.TwoPointShotScore(), 2 * 102);
+    EXPECT_EQ(p.TreePointShotScore(), 3 * 104);
+    EXPECT_EQ(p.FreeThrowScore(), 106);
+    EXPECT_EQ(p.TotalScore(), 2 * 102 + 3 * 104 + 106);
+}
+
 TEST_F(Recording, PlayInAndOutMoveTheOnCourtFlag)
 {
     Player& bench = A().Player(6);
