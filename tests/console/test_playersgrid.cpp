@@ -159,6 +159,27 @@ TEST_F(PlayersGridTest, SavedSettingsRoundTripLeavingOutDefaults)
     PropertyBag none;
     plain.WriteProperties(none);
     EXPECT_EQ(none.Count(), 0);
+
+    // The enabled flags start unpainted; the first set paints them.
+    EXPECT_EQ(plain.Grid()->CellBackColorAt(3, 3), 0u);
+    EXPECT_EQ(plain.Grid()->CellBackColorAt(15, 3), 0u);
+    EXPECT_EQ(plain.Grid()->CellBackColorAt(1, 1), PlayersGrid::DefaultBackColorSel);
+    EXPECT_EQ(plain.Grid()->CellBackColorAt(7, 3), fixedBack);
+}
+
+TEST_F(PlayersGridTest, RedrawComesBackOnlyWhereItWasOn)
+{
+    Flex().SetRedraw(false);
+    grid->ShowNumbers();
+    grid->ShowResult();
+    grid->SetEnabledResult(true);
+    grid->SetEnabledChange(true);
+    grid->SetTeamColor(0xFF);
+    MoveTo(6, 2);
+    EXPECT_FALSE(Flex().Redraw());
+    Flex().SetRedraw(true);
+    grid->SetEnabledResult(false);
+    EXPECT_TRUE(Flex().Redraw());
 }
 
 TEST_F(PlayersGridTest, MenusHoldTheirItemsByIndex)
