@@ -5,7 +5,9 @@
 #include "model/player.h"
 #include "model/team.h"
 #include "platform/consolehelp.h"
+#include "console/foulgauge.h"
 #include "platform/flexgrid.h"
+#include "platform/popupmenu.h"
 #include "platform/tabs.h"
 #include "platform/toolbar.h"
 
@@ -245,6 +247,36 @@ TEST_F(MainWindowTest, GridEventsRefreshThatTeamsScoreAndGauge)
     emit grid->ChangeFoul();
     EXPECT_EQ(Text(QStringLiteral("lblTeamScore_1")), QStringLiteral("3"));
     EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("0"));
+}
+
+TEST_F(MainWindowTest, GridClicksDriveTheScoreBoardAndGaugeWhileTheClockTicksOn)
+{
+    ScriptedPopupMenu popups;
+    ScopedPopupMenuSeam popupScope(&popups);
+    ShowConsolePage();
+    StartGame();
+    auto* grid = Find<PlayersGrid>(QStringLiteral("grdPlayers_0"));
+    // The grid takes a click only with the pointer tracked over the cell.
+    auto clickCell = [this, grid](int row, int col) {
+        const QPoint cell = grid->Grid()->CellRect(row, col).center();
+        QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
+        QTest::mouseMove(grid->Grid()->viewport(), cell);
+        QTest::mouseClick(grid->Grid()->viewport(), Qt::LeftButton, {}, cell);
+    };
+
+    // A made two-pointer, "no assist" chosen while two seconds tick by.
+    popups.answers = {0};
+    popups.whileOpen = [this] { clock.Seconds(2); };
+    clickCell(PlayersGrid::RowTwoPointShot, 1);
+    EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("2"));
+    EXPECT_EQ(Text(QStringLiteral("lblGameTime")), QStringLiteral("04:58"));
+
+    // A personal foul "P" (item 24 of the foul popup).
+    popups.answers = {24};
+    popups.whileOpen = nullptr;
+    clickCell(PlayersGrid::RowFoul, 1);
+    EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_0"))->Value(), 1);
+    EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_1"))->Value(), 0);
 }
 
 TEST_F(MainWindowTest, ClearResultEventReturnsToStandbyWithEmptyResults)
