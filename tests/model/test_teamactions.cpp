@@ -104,6 +104,20 @@ TEST_F(TeamActions, HalfSlotsAreSharedByItsTwoPeriods)
     EXPECT_EQ(TopicParamText(t.TopicParam2()), QStringLiteral("１回目"));
 }
 
+TEST_F(TeamActions, RemovingATimeOutEntryKeepsItsSlotAndMinute)
+{
+    At(3);
+    console.gameTimeSeconds = 4 * 60;
+    B().TimeOut();
+    game.Journal().RemoveLastTopic();
+    EXPECT_EQ(game.Journal().TopicCount(3), 0);
+    EXPECT_EQ(B().TimeOutted(3), 3);
+    EXPECT_EQ(B().AnElapsedTime(3), 3);
+    B().TimeOut();
+    EXPECT_EQ(B().TimeOutted(4), 3);
+    EXPECT_EQ(TopicParamText(game.Journal().Topic(3, 1).TopicParam2()), QStringLiteral("２回目"));
+}
+
 TEST_F(TeamActions, SlotFilledWithAnyNumberIsTaken)
 {
     A().SetTimeOutted(6, 3);
