@@ -7,7 +7,6 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
-#include "util/gridhit.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
 
@@ -76,36 +75,7 @@ QStringList FoulMenuCaptions()
     return captions;
 }
 
-// Restores a flag however the scope is left.
-class FlagScope
-{
-public:
-    explicit FlagScope(bool& flag)
-        : flag_(flag)
-    {
-        flag_ = true;
-    }
-    ~FlagScope() { flag_ = false; }
-    FlagScope(const FlagScope&) = delete;
-    FlagScope& operator=(const FlagScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
 } // namespace
-
-PlayersGridRedrawTrans::~PlayersGridRedrawTrans()
-{
-    if (target_)
-        target_->SetRedraw(true);
-}
-
-void PlayersGridRedrawTrans::StopRedraw(FlexGrid* target)
-{
-    target_ = target;
-    target_->SetRedraw(false);
-}
 
 PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
     : QWidget(parent)
@@ -113,6 +83,7 @@ PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
     , assistMenu_(new PopupMenu(QStringLiteral("mnuAssistTitle"), QStringLiteral("アシスト(&A)"), this))
     , foulMenu_(new PopupMenu(QStringLiteral("mnuFoulTitle"), QStringLiteral("ファウル(&F)"), this))
     , changeMenu_(new PopupMenu(QStringLiteral("mnuChangeTitle"), QStringLiteral("選手交代(&C)"), this))
+    , highlight_(grid_)
 {
     grid_->setObjectName(QStringLiteral("MSFlexGrid"));
     // Events arrive only after the grid is set up, so set-up moves raise none.
@@ -120,9 +91,9 @@ PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
     InitMenus();
 
     connect(grid_, &FlexGrid::MouseMove, this, [this](int, int, float x, float y) {
-        GuardHandler([&] { TrackPointer(x, y); });
+        GuardHandler([&] { highlight_.TrackPointer(x, y); });
     });
-    connect(grid_, &FlexGrid::EnterCell, this, [this] { GuardHandler([&] { HighlightCurrentCell(); }); });
+    connect(grid_, &FlexGrid::EnterCell, this, [this] { GuardHandler([&] { highlight_.HighlightCurrentCell(); }); });
     connect(grid_, &FlexGrid::Click, this, [this] { GuardHandler([&] { OnClick(); }); });
     connect(assistMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuAssist_Click(i); }); });
     connect(foulMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuFoul_Click(i); }); });
@@ -133,25 +104,16 @@ PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
 
 PlayersGrid::~PlayersGrid() = default;
 
-std::unique_ptr<PlayersGridRedrawTrans> PlayersGrid::BeginRedrawTrans()
-{
-    if (!grid_->Redraw())
-        return nullptr;
-    auto trans = std::make_unique<PlayersGridRedrawTrans>();
-    trans->StopRedraw(grid_);
-    return trans;
-}
-
 void PlayersGrid::InitGrid()
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     grid_->SetRows(RowCount);
     grid_->SetCols(ColCount);
     grid_->SetFixedRows(1);
     grid_->SetFixedCols(1);
     grid_->SetRowHeightMin(368);
     grid_->SetScrollBars(FlexScrollBars::None);
-    // The highlight is painted cell by cell below; the grid's own block
+    // The highlight is painted cell by cell; the grid's own block
     // highlight would paint disabled cells too.
     grid_->SetHighLight(FlexHighLight::Never);
     grid_->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 12));
@@ -192,7 +154,7 @@ void PlayersGrid::ReadProperties(const PropertyBag& bag)
 {
     grid_->SetBackColorSel(ReadColorProperty(bag, keyBackColorSel, DefaultBackColorSel));
     teamColor_ = ReadColorProperty(bag, keyTeamColor, DefaultTeamColor);
-    HighlightCurrentCell();
+    highlight_.HighlightCurrentCell();
     PaintTeamColor();
 }
 
@@ -215,7 +177,7 @@ quint32 PlayersGrid::BackColorSel() const
 void PlayersGrid::SetBackColorSel(quint32 color)
 {
     grid_->SetBackColorSel(color);
-    HighlightCurrentCell();
+    highlight_.HighlightCurrentCell();
     emit PropertyChanged(keyBackColorSel);
 }
 
@@ -253,19 +215,6 @@ void PlayersGrid::PaintBlock(int row1, int col1, int row2, int col2, quint32 bac
     grid_->SetCellBackColor(backColor);
 }
 
-void PlayersGrid::PaintCell(int row, int col, quint32 backColor)
-{
-    grid_->SetFillStyle(FlexFill::Single);
-    grid_->SetRow(row);
-    grid_->SetCol(col);
-    grid_->SetCellBackColor(backColor);
-}
-
-bool PlayersGrid::CellIsFixed(int row, int col) const
-{
-    return grid_->CellBackColorAt(row, col) == grid_->BackColorFixed();
-}
-
 bool PlayersGrid::MemberIsOut(int c) const
 {
     return TheTeam().GameMember(c).IsThownOut();
@@ -280,7 +229,7 @@ bool PlayersGrid::MemberIsOut(int c) const
 
 void PlayersGrid::PaintTeamColor()
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     for (const int row : {int(RowNumber), int(RowTotalScore), int(RowChange)}) {
         SelectBlock(row, 0, row, lastMemberCol);
         grid_->SetCellForeColor(teamColor_);
@@ -294,7 +243,7 @@ void PlayersGrid::PaintTeamColor()
 
 void PlayersGrid::PaintResultRows(bool enabled)
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     const int row = grid_->Row();
     const int col = grid_->Col();
     const quint32 fixed = grid_->BackColorFixed();
@@ -316,7 +265,7 @@ void PlayersGrid::PaintResultRows(bool enabled)
 
 void PlayersGrid::PaintChangeRow(bool enabled)
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     const int row = grid_->Row();
     const int col = grid_->Col();
     PaintBlock(RowChange, firstMemberCol, RowChange, lastMemberCol,
@@ -333,52 +282,9 @@ void PlayersGrid::PaintChangeRow(bool enabled)
     grid_->SetFillStyle(FlexFill::Single);
 }
 
-void PlayersGrid::HighlightCurrentCell()
-{
-    // Painting moves the current cell, which raises EnterCell again.
-    if (highlightRunning_)
-        return;
-    const auto trans = BeginRedrawTrans();
-    const FlagScope running(highlightRunning_);
-    const int r = grid_->Row();
-    const int c = grid_->Col();
-    const int lr = lastRow_;
-    const int lc = lastCol_;
-    const quint32 fixed = grid_->BackColorFixed();
-    const quint32 sel = grid_->BackColorSel();
-    if (r != lr) {
-        PaintCell(lr, 0, fixed);
-        PaintCell(r, 0, sel);
-    }
-    if (c != lc) {
-        PaintCell(0, lc, fixed);
-        PaintCell(0, c, sel);
-    }
-    if (!CellIsFixed(lr, lc))
-        PaintCell(lr, lc, grid_->BackColor());
-    if (!CellIsFixed(r, c))
-        PaintCell(r, c, sel);
-    lastRow_ = r;
-    lastCol_ = c;
-    grid_->SetRow(r);
-    grid_->SetCol(c);
-}
-
-void PlayersGrid::TrackPointer(float x, float y)
-{
-    pointerOverCell_ = false;
-    const int r = GetRowAtY(*grid_, y);
-    const int c = GetColAtX(*grid_, x);
-    if (r == 0 || r == grid_->Rows() || c == 0 || c == grid_->Cols())
-        return;
-    pointerOverCell_ = true;
-    grid_->SetRow(r);
-    grid_->SetCol(c);
-}
-
 void PlayersGrid::ShowNumbers()
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     for (int c = firstMemberCol; c <= lastMemberCol; ++c) {
         const QString number = TheTeam().GameMember(c).UniformNumberString();
         grid_->SetTextMatrix(RowNumber, c, number);
@@ -396,7 +302,7 @@ void PlayersGrid::ShowNumbers()
 
 void PlayersGrid::ShowResult(int memberIndex)
 {
-    const auto trans = BeginRedrawTrans();
+    const auto trans = BeginRedrawTrans(grid_);
     for (int c = firstMemberCol; c <= lastMemberCol; ++c) {
         if (memberIndex != -1 && memberIndex != c)
             continue;
@@ -428,11 +334,11 @@ void PlayersGrid::OnClick()
 {
     if (!enabledResult_ && !enabledChange_)
         return;
-    if (!pointerOverCell_)
+    if (!highlight_.PointerOverCell())
         return;
     const int r = grid_->Row();
     const int c = grid_->Col();
-    if (CellIsFixed(r, c))
+    if (highlight_.CellIsFixed(r, c))
         return;
     Player& p = TheTeam().GameMember(c);
     if (enabledResult_ && r >= firstResultRow && r <= lastResultRow) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/playersgridhighlight.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -12,21 +14,6 @@ class Team;
 // Team index (0 or 1) of the last fighting-foul button pressed; 0 before the
 // first press. Written by the main window, read by setFFoulResultColor.
 extern qint16 FightingFoulTeam;
-
-// Switches a grid's redrawing off for its lifetime, then on again.
-class PlayersGridRedrawTrans
-{
-public:
-    PlayersGridRedrawTrans() = default;
-    ~PlayersGridRedrawTrans();
-    PlayersGridRedrawTrans(const PlayersGridRedrawTrans&) = delete;
-    PlayersGridRedrawTrans& operator=(const PlayersGridRedrawTrans&) = delete;
-
-    void StopRedraw(FlexGrid* target);
-
-private:
-    FlexGrid* target_ = nullptr;
-};
 
 // One team's five players on court as a transposed statistics table: column
 // c (1 to 5) is Team.GameMember(c), rows are the statistics. Clicking a cell
@@ -97,7 +84,7 @@ public:
     PopupMenu* FoulMenu() const { return foulMenu_; }
     PopupMenu* ChangeMenu() const { return changeMenu_; }
     // Whether the last pointer move was over a result cell.
-    bool PointerOverCell() const { return pointerOverCell_; }
+    bool PointerOverCell() const { return highlight_.PointerOverCell(); }
 
 signals:
     void ChangeScore();
@@ -109,7 +96,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    std::unique_ptr<PlayersGridRedrawTrans> BeginRedrawTrans();
     ::Team& TheTeam() const;
     void InitGrid();
     void InitMenus();
@@ -121,11 +107,7 @@ private:
     // Makes the block current under the fill mode that applies to all of it.
     void SelectBlock(int row1, int col1, int row2, int col2);
     void PaintBlock(int row1, int col1, int row2, int col2, quint32 backColor);
-    void PaintCell(int row, int col, quint32 backColor);
-    bool CellIsFixed(int row, int col) const;
     bool MemberIsOut(int c) const;
-    void HighlightCurrentCell();
-    void TrackPointer(float x, float y);
 
     void OnClick();
     void mnuAssist_Click(int index);
@@ -145,8 +127,5 @@ private:
     bool enabledResult_ = true;
     bool enabledChange_ = false;
     quint32 teamColor_ = DefaultTeamColor;
-    bool pointerOverCell_ = false;
-    bool highlightRunning_ = false;
-    int lastRow_ = 0;
-    int lastCol_ = 0;
+    GridCellHighlight highlight_;
 };

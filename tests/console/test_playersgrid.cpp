@@ -376,8 +376,9 @@ TEST_P(PlayersGridRecordTest, ClickRecordsTheRowsStatisticForTheColumnsPlayer)
     EXPECT_EQ(Text(7, 3), QString::number(Member(3).TotalScore()));
     EXPECT_EQ(Member(3).TotalScore() > totalBefore, p.scores);
     ASSERT_EQ(menus.shown.size(), p.asksAssist ? 1 : 0);
-    if (p.asksAssist)
+    if (p.asksAssist) {
         EXPECT_EQ(LastMenu().name, QStringLiteral("mnuAssistTitle"));
+    }
     EXPECT_TRUE(errors.texts.isEmpty());
 }
 

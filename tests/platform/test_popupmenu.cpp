@@ -90,10 +90,7 @@ TEST_P(PopupMenuSeamTest, OnlyAnOfferedItemIsChosen)
     ASSERT_EQ(seam.shown.size(), 1);
     EXPECT_EQ(seam.shown[0].name, QStringLiteral("mnuTestTitle"));
     EXPECT_EQ(seam.shown[0].position, QPoint(10, 20));
-    if (GetParam().clicked)
-        EXPECT_EQ(clicks, std::vector<int>{GetParam().answer});
-    else
-        EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(clicks, GetParam().clicked ? std::vector<int>{GetParam().answer} : std::vector<int>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PopupMenuSeamTest,
