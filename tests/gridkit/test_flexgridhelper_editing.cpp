@@ -175,7 +175,8 @@ TEST_F(EditingTest, EditorsReachThirtyTwipsBeyondTheCell)
     EXPECT_EQ(TwipsFromPixels(text->height()), 330);
     EXPECT_EQ(text->x(), grid->x() + grid->viewport()->x() + grid->CellRect(3, 1).x());
     EXPECT_EQ(text->y(), grid->y() + grid->viewport()->y() + grid->CellRect(3, 1).y());
-    window->grab().save(QDir::temp().filePath(QStringLiteral("korvex-grid-editor.png")));
+    if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
+        window->grab().save(QDir(dir).filePath(QStringLiteral("flexgrid-editor.png")));
     Type(Qt::Key_Escape);
     SelectCell(3, 2);
     const int comboHeight = combo->height();

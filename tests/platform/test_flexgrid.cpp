@@ -347,7 +347,9 @@ TEST_F(FlexGridTest, ScreenshotOfAFilledGrid)
     grid->SetColSel(3);
     const QImage image = grid->grab().toImage();
     EXPECT_FALSE(image.isNull());
-    image.save(QDir::temp().filePath(QStringLiteral("korvex-flexgrid.png")));
+    // Set KORVEX_SCREENSHOT_DIR to keep the picture for a look.
+    if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
+        image.save(QDir(dir).filePath(QStringLiteral("flexgrid.png")));
     const QPoint yellow = grid->viewport()->mapTo(grid, grid->CellRect(3, 1).topRight()) + QPoint(-3, 3);
     EXPECT_EQ(image.pixelColor(yellow), QColor(0xFF, 0xFF, 0xC0));
 }
