@@ -383,8 +383,11 @@ void FlexGridHelper::RestoreSelection()
 
 void FlexGridHelper::ClearSelectedCells()
 {
-    for (int r = remembered_.top; r <= remembered_.bottom; ++r) {
-        for (int c = remembered_.left; c <= remembered_.right; ++c) {
+    // A Change listener may move the grid's cell; the block stays the one
+    // that was selected.
+    const Block block = remembered_;
+    for (int r = block.top; r <= block.bottom; ++r) {
+        for (int c = block.left; c <= block.right; ++c) {
             SetCurrent(r, c);
             if (!IsLockedCell() && !grid_->Text().isEmpty()) {
                 grid_->SetText(QString());
