@@ -123,11 +123,7 @@ void PlayersGrid::InitGrid()
     grid_->SetHeight(gridHeightTwips);
     for (int row = 0; row < RowCount; ++row)
         grid_->SetTextMatrix(row, 0, QString::fromUtf8(rowActions[row].caption));
-    grid_->SetRow(RowNumber);
-    grid_->SetCol(firstMemberCol);
-    grid_->SetRowSel(RowChange);
-    grid_->SetColSel(lastMemberCol);
-    grid_->SetFillStyle(FlexFill::Repeat);
+    SelectBlock(RowNumber, firstMemberCol, RowChange, lastMemberCol);
     grid_->SetCellAlignment(FlexAlign::CenterCenter);
     grid_->SetFillStyle(FlexFill::Single);
     grid_->SetRow(1);
