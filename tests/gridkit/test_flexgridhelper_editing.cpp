@@ -154,6 +154,19 @@ TEST_F(EditingTest, DeleteEmptiesUnlockedFilledCellsAndKeepsTheBlock)
     EXPECT_FALSE(EditorShown());
 }
 
+TEST_F(EditingTest, DeleteKeepsItsBlockWhenAListenerMovesTheCell)
+{
+    SelectCell(2, 1);
+    ClickCell(3, 2, Qt::ShiftModifier);
+    QObject::connect(kit.get(), &FlexGridHelper::Change, [this] {
+        grid->SetRow(5);
+        grid->SetCol(4);
+    });
+    Type(Qt::Key_Delete);
+    EXPECT_EQ(changes, QStringList({"2,1=", "2,2=", "3,1=", "3,2="}));
+    EXPECT_EQ(Cell(5, 4), "5,4");
+}
+
 TEST_F(EditingTest, LockedCellsRefuseEditingUnlessPaintedInTheGridsBackground)
 {
     Lock(2, 1, 0xFF);
