@@ -429,6 +429,18 @@ TEST_F(ConsoleClockTest, TimeOutCountdownSurvivesAReturnToStandby)
     clock.Seconds(60);
     EXPECT_FALSE(window->TimeOutState().Active);
     EXPECT_EQ(sounds.names.count(QStringLiteral("Busy")), 1);
+    // The practice period's rule allows a time-out.
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdTimeOut_0"))->isEnabled());
+}
+
+TEST_F(ConsoleClockTest, LeavingThePageDoesNotPauseATimeOutCountdown)
+{
+    StartStopped();
+    Click(QStringLiteral("cmdTimeOut_1"));
+    window->findChild<QAction*>(QStringLiteral("mnuViewJuarnal"))->trigger();
+    clock.Seconds(5);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:55"));
+    EXPECT_EQ(PauseCaption(), Stopped);
 }
 
 // ---------------------------------------------------------------- during the wait
