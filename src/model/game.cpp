@@ -162,6 +162,9 @@ void Game::Clear()
     Setting().Clear();
     quarter_ = QuarterCode::Practice;
     timeOnQuarter_ = QTime(0, 0, 0);
+    // A new game must not carry the last game's points after turnovers.
+    teamATurnOverPoint_ = 0;
+    teamBTurnOverPoint_ = 0;
     Team(0).Clear();
     Team(1).Clear();
     Journal().Clear();

@@ -90,7 +90,7 @@ public:
     void SetConsole(IConsole* console) { console_ = console; }
 
     // Points scored after turnovers, kept by the console beside the journal;
-    // no dirty flag, and Clear keeps them (only a game file read sets them).
+    // no dirty flag; Clear zeroes them and a game file read sets them.
     qint16 TeamATurnOverPoint() const { return teamATurnOverPoint_; }
     void SetTeamATurnOverPoint(qint16 value) { teamATurnOverPoint_ = value; }
     qint16 TeamBTurnOverPoint() const { return teamBTurnOverPoint_; }
@@ -103,10 +103,6 @@ signals:
 private:
     // Defined with the file code.
     QString JournalFilePath() const;
-    void WriteGameFile(const QString& fileName);
-    void ReadGameFile(const QString& fileName);
-    void WriteJournalFile();
-    void ReadJournalFile();
 
     void StoreTournamentText(QString& field, const QString& value);
     void MarkDirty() { dirty_ = true; }

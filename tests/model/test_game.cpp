@@ -150,6 +150,7 @@ TEST_F(GameRecord, ClearEmptiesEverythingAndEndsClean)
     A().Player(2).Foul(QStringLiteral("P"));
     A().Coach().SetName(QStringLiteral("監督"));
     game.SetTeamATurnOverPoint(4);
+    game.SetTeamBTurnOverPoint(6);
     game.Clear();
     EXPECT_FALSE(game.IsDirty());
     EXPECT_EQ(game.Path(), QString());
@@ -161,7 +162,9 @@ TEST_F(GameRecord, ClearEmptiesEverythingAndEndsClean)
     EXPECT_EQ(A().Coach().Name(), QString());
     EXPECT_EQ(A().Coach().UniformNumber(), -2);
     EXPECT_EQ(A().ACoach().UniformNumber(), -3);
-    EXPECT_EQ(game.TeamATurnOverPoint(), 4); // only a game file read resets it
+    // A new game starts without the last game's points after turnovers.
+    EXPECT_EQ(game.TeamATurnOverPoint(), 0);
+    EXPECT_EQ(game.TeamBTurnOverPoint(), 0);
 }
 
 TEST_F(GameRecord, TopicTextsOfTheJournalRow)
