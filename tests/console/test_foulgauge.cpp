@@ -2,6 +2,7 @@
 #include "console/propertybag.h"
 #include "util/errors.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -259,6 +260,16 @@ TEST_F(FoulGaugeTest, PaintsFilledCellsAndTheirNumbersFromTheBottom)
                 ink = ink || image.pixelColor(x, y).lightness() < 80;
         EXPECT_TRUE(ink) << "cell " << k;
     }
+}
+
+TEST_F(FoulGaugeTest, ANewValueRedrawsTheCellsAtOnce)
+{
+    const auto gauge = MakeGauge();
+    QApplication::processEvents();
+    const int before = gauge->Cell(5)->PaintCount();
+    gauge->SetValue(5);
+    // No event loop pass in between: the scorer sees the foul as it is recorded.
+    EXPECT_GT(gauge->Cell(5)->PaintCount(), before);
 }
 
 TEST_F(FoulGaugeTest, LimitAndCountTogetherSurviveALimitBelowTheCount)
