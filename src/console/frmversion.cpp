@@ -88,6 +88,8 @@ frmVersion::frmVersion(QWidget* parent)
 void frmVersion::Form_Load()
 {
     lblVersion_->setText(ProgramVersionText());
+    // This face runs wider than the one the layout was drawn for.
+    lblVersion_->resize(qMax(lblVersion_->width(), lblVersion_->sizeHint().width()), lblVersion_->height());
 }
 
 void frmVersion::cmdCancel_Click()
