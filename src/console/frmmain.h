@@ -54,7 +54,9 @@ public:
     int GameTimeSeconds() const override;
     void ShowTimeOutRefusal(const QString& text) override;
 
-    // Console states and clocks.
+    // Console states and clocks. Standby and game over also end any
+    // end-of-period wait in progress: New, Open and clearing the results
+    // call PauseIfRunning, then one of them, and the wait does nothing more.
     void SetStandbyState();
     void StartQuarter();
     void PauseIfRunning();
