@@ -79,12 +79,21 @@ int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty() && qgetenv("DISPLAY").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    QElapsedTimer phase;
+    phase.start();
+    const double enteredMain = SecondsSinceProcessStart() * 1000.0;
     QApplication app(argc, argv);
+    const qint64 application = phase.restart();
     RegisterFontSubstitutions();
     StartMainGame();
+    const qint64 game = phase.restart();
     ShowUntilPainted();
+    const qint64 window = phase.restart();
     std::printf("process start to first painted frame: %.0f ms (kernel clock, 10 ms steps)\n",
                 SecondsSinceProcessStart() * 1000.0);
+    std::printf("  to main %.0f ms, application %lld ms, fonts and game %lld ms, window to first paint %lld ms\n",
+                enteredMain, static_cast<long long>(application), static_cast<long long>(game),
+                static_cast<long long>(window));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
