@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -70,6 +71,22 @@ TEST(SoundCues, TheSevenWaveFilesLieBesideTheProgram)
     ScopedSoundSink scoped(&effects);
     PlayBuzzer();
     PlayBuzzer();
+}
+
+// The samples load on a thread of Qt's; a load left running when the sink
+// goes would touch Qt after the application object at exit. The slip shows
+// only in the exit of a whole process, and only now and then: run a few.
+TEST(SoundCues, EffectSinkLeavesNothingRunningAtExit)
+{
+    for (int run = 0; run < 5; ++run) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=SoundCues.TheSevenWaveFilesLieBesideTheProgram")});
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitCode(), 0);
+        const QString errors = QString::fromLocal8Bit(child.readAllStandardError());
+        EXPECT_FALSE(errors.contains(QStringLiteral("QApplication"))) << errors.toStdString();
+    }
 }
 
 } // namespace

@@ -1,15 +1,42 @@
 #include "util/ui/soundeffectsink.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QSoundEffect>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
 
 SoundEffectSink::SoundEffectSink(QObject* parent)
     : QObject(parent)
 {
 }
 
-SoundEffectSink::~SoundEffectSink() = default;
+// Qt loads the samples on a thread of its own; a load still running when the
+// application object is gone touches Qt after it. Let every load finish first
+// (local files take milliseconds; the time limit only guards a stuck one).
+SoundEffectSink::~SoundEffectSink()
+{
+    const auto loading = [this] {
+        return std::any_of(effects_.cbegin(), effects_.cend(), [](const QSoundEffect* effect) {
+            return effect && effect->status() == QSoundEffect::Loading;
+        });
+    };
+    if (!QCoreApplication::instance() || !loading())
+        return;
+    QEventLoop wait;
+    for (QSoundEffect* effect : std::as_const(effects_)) {
+        if (effect)
+            connect(effect, &QSoundEffect::statusChanged, &wait, [&] {
+                if (!loading())
+                    wait.quit();
+            });
+    }
+    QTimer::singleShot(2000, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 QSoundEffect* SoundEffectSink::EffectFor(const QString& filePath)
 {
