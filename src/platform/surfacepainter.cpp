@@ -121,8 +121,11 @@ const QBrush& PainterSurface::BrushFor(quint32 color)
 void PainterSurface::DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind)
 {
     if (kind == LineKind::FilledBox) {
+        // A box without area paints nothing; on a printer it would still
+        // leave a hairline (the mask of a zero margin).
         const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
-        painter_.fillRect(box, BrushFor(color));
+        if (!box.isEmpty())
+            painter_.fillRect(box, BrushFor(color));
         return;
     }
     UsePen(color, DrawWidth());

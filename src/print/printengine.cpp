@@ -37,13 +37,15 @@ bool IsFixedScale(int mode)
     }
 }
 
-// A conversion that cannot give a whole number fails quietly to 0, and a
-// printer width of 0 becomes the thinnest line.
+// A conversion that cannot give a whole number fails quietly to the
+// thinnest line, and so does a printer width of 0; a picture's 0 stays 0.
 int WholeWidth(double dots, bool atLeastOne = true)
 {
     const bool representable = std::isfinite(dots) && dots <= std::numeric_limits<int>::max()
                             && dots >= std::numeric_limits<int>::min();
-    const int result = representable ? int(dots) : 0;
+    if (!representable)
+        return 1;
+    const int result = int(dots);
     return atLeastOne && result == 0 ? 1 : result;
 }
 

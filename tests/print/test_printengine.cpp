@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <limits>
+
 namespace {
 
 using Kind = SurfaceOp::Kind;
@@ -215,8 +217,24 @@ INSTANTIATE_TEST_SUITE_P(Widths, DeviceWidthTest, ::testing::Values(
     WidthCase{"Printer1200", true, 1200, 1, 12},
     WidthCase{"PrinterQualityZeroIs400", true, 0, 2, 8},
     WidthCase{"HalfADotGoesToZeroThenOne", true, 600, 0.08f, 1},
-    WidthCase{"TinyBecomesOne", true, 600, 0.01f, 1}),
+    WidthCase{"TinyBecomesOne", true, 600, 0.01f, 1},
+    // A width no whole number can hold fails the conversion quietly: one dot.
+    WidthCase{"PrinterOverflowIsOne", true, 600, 1e30f, 1},
+    WidthCase{"PrinterNotANumberIsOne", true, 600, std::numeric_limits<float>::quiet_NaN(), 1},
+    WidthCase{"PictureOverflowIsOne", false, 0, 1e30f, 1},
+    WidthCase{"PictureNotANumberIsOne", false, 0, std::numeric_limits<float>::quiet_NaN(), 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PrintEnginePage, APictureWidthRoundingToNothingIsRefusedByTheSurface)
+{
+    // On the picture the rounded width is taken as it is, and the surface
+    // takes no width below one dot; what was set before stays set.
+    Begin();
+    EXPECT_THROW(engine_.DrawBorderXYWH(1, 1, 1, 1, BorderSide::Top, 0x0000FF, 0.4f), KorvexError);
+    EXPECT_TRUE(surface_.Ops().empty());
+    EXPECT_EQ(surface_.ForeColor(), 0x0000FFu);
+    EXPECT_EQ(surface_.DrawWidth(), 1);
+}
 
 TEST_F(PrintEnginePage, EmptyColourWidthAndFontKeepTheSurfaces)
 {

@@ -187,6 +187,35 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+bool HavePoppler()
+{
+    for (const char* tool : {"pdfinfo", "pdffonts", "pdftoppm"})
+        if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
+            return false;
+    return true;
+}
+
+// A4 portrait at 600 dots per inch with a printable area of 20 by 28.5 cm,
+// as printing scales it.
+void SetUpA4Pdf(QPrinter& printer, const QString& file)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(file);
+    printer.setResolution(600);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageMargins(QMarginsF(5, 6, 5, 6), QPageLayout::Millimeter);
+}
+
+// The page at 96 dots per inch.
+QImage Rasterise(const QString& pdf)
+{
+    const QString stem = pdf + QStringLiteral("-page");
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+
 TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
 {
     // Written apart, so that runs side by side never share a file; a copy is
@@ -196,13 +225,7 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     const QString pdf = work.filePath(QStringLiteral("printed.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setResolution(600);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(QPageLayout::Portrait);
-        // A printable area of 20 by 28.5 cm, as printing scales it.
-        printer.setPageMargins(QMarginsF(5, 6, 5, 6), QPageLayout::Millimeter);
+        SetUpA4Pdf(printer, pdf);
         PainterSurface surface(printer);
         EXPECT_EQ(surface.PrintQuality(), 600);
         surface.Scale(0, 0, 20, 28.5f);
@@ -217,9 +240,7 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     QFile::remove(kept);
     QFile::copy(pdf, kept);
 
-    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty()
-        || QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+    if (!HavePoppler())
         GTEST_SKIP() << "poppler-utils are not installed";
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
@@ -230,10 +251,7 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPGothic"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPMincho"))) << fonts.toStdString();
 
-    const QString stem = work.filePath(QStringLiteral("printed"));
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, stem});
-    const QImage page(stem + QStringLiteral(".png"));
+    const QImage page = Rasterise(pdf);
     ASSERT_FALSE(page.isNull());
     // The circle at report (8, 7), inside margins of 0.5 and 0.6 cm.
     const QColor circle = page.pixelColor(int((8 + 0.5) * DotsPerCm), int((7 + 0.6) * DotsPerCm));
@@ -242,6 +260,44 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     const QColor band = page.pixelColor(int((5 + 0.5) * DotsPerCm), int((2.5 + 0.6) * DotsPerCm));
     EXPECT_NEAR(band.blue(), 0xF8, 4);
     EXPECT_NEAR(band.red(), 0xD8, 4);
+}
+
+TEST(PrinterRender, ZeroMarginsLeaveNoHairlineAtThePageEdge)
+{
+    // With no margins the right mask has no width: it must not cut a white
+    // line through what was drawn across the page's right edge.
+    class AcrossTheEdge : public IPrintCommander
+    {
+    public:
+        void ExecuteCommand(PrintEngine& engine) override
+        {
+            QImage black(4, 4, QImage::Format_RGB32);
+            black.fill(Qt::black);
+            engine.DrawPicture(19, 1, 2, 1, black);
+        }
+    };
+    if (!HavePoppler())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    QTemporaryDir work;
+    ASSERT_TRUE(work.isValid());
+    const QString pdf = work.filePath(QStringLiteral("edge.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpA4Pdf(printer, pdf);
+        PainterSurface surface(printer);
+        surface.Scale(0, 0, 20, 28.5f);
+        AcrossTheEdge report;
+        PrintCommandParser runner;
+        runner.Execute(report, surface, 0, 0, 0, 0, false);
+        surface.EndDoc();
+    }
+    const QImage page = Rasterise(pdf);
+    ASSERT_FALSE(page.isNull());
+    // Report x 19.2 to 20.4 on the row at y 1.5, inside margins of 0.5 and
+    // 0.6 cm; even a faint seam shows on black.
+    const int y = int((1.5 + 0.6) * DotsPerCm);
+    for (int x = int((19.2 + 0.5) * DotsPerCm); x <= int((20.4 + 0.5) * DotsPerCm); ++x)
+        EXPECT_LT(qGray(page.pixel(x, y)), 16) << "lighter pixel at x " << x;
 }
 
 } // namespace
