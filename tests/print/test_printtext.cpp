@@ -157,4 +157,39 @@ TEST_F(PrintText, BoxTextOutlinesInTheSurfaceColourAndWritesInItsOwn)
     EXPECT_EQ(surface_.ForeColor(), 0u);
 }
 
+// Characters as wide as their font is large: 0.02 a point.
+class SizedRecording : public RecordingSurface
+{
+public:
+    using RecordingSurface::RecordingSurface;
+
+protected:
+    double MeasureWidth(const QString& text) const override
+    {
+        return text.size() * Font().pointSizeF() * 0.02 * UnitX();
+    }
+};
+
+TEST(PrintTextFont, WrapsAndAlignsInTheGivenFontAtTheZoom)
+{
+    // On the half picture a 20-point font is set at 10 points: 0.2 a
+    // character, so 10 of them fill a box 2 wide; the surface's 5-point
+    // font would have kept them on one line.
+    SizedRecording half(10.5f, 14.9f);
+    half.Scale(0, 0, 21, 29.8f);
+    PrintEngine engine;
+    engine.BeginPage(half, 0, 0, 0, 0, false);
+    QFont small(QStringLiteral("ＭＳ Ｐゴシック"));
+    small.setPointSizeF(10);
+    engine.SetFont(small);
+    QFont large(QStringLiteral("ＭＳ Ｐ明朝"));
+    large.setPointSizeF(20);
+    engine.DrawTextXYWH(1, 1, 2, 2, QString(13, u'x'), AlignmentCode::TopRight, {}, &large);
+    ASSERT_EQ(half.Ops().size(), 2u);
+    EXPECT_EQ(half.Ops()[0].text, QString(10, u'x'));
+    EXPECT_EQ(half.Ops()[1].text, QString(3, u'x'));
+    EXPECT_NEAR(half.Ops()[1].x1, 3 - 0.6 - 0.01, 1e-4);
+    EXPECT_DOUBLE_EQ(half.Font().pointSizeF(), 5);
+}
+
 } // namespace
