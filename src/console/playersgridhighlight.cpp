@@ -55,6 +55,11 @@ bool GridCellHighlight::CellIsFixed(int row, int col) const
     return grid_->CellBackColorAt(row, col) == grid_->BackColorFixed();
 }
 
+bool GridCellHighlight::IsHeader(int row, int col) const
+{
+    return row < grid_->FixedRows() || col < grid_->FixedCols();
+}
+
 void GridCellHighlight::PaintCell(int row, int col, quint32 backColor)
 {
     grid_->SetFillStyle(FlexFill::Single);
@@ -96,9 +101,12 @@ void GridCellHighlight::HighlightCurrentCell()
         PaintCell(0, lc, fixed);
         PaintCell(0, c, sel);
     }
-    if (!CellIsFixed(lr, lc))
+    // Headers are the business of the two steps above: the painting routines
+    // move the current cell through them, and a header left in the normal
+    // background would read as a cell.
+    if (!IsHeader(lr, lc) && !CellIsFixed(lr, lc))
         PaintCell(lr, lc, grid_->BackColor());
-    if (!CellIsFixed(r, c))
+    if (!IsHeader(r, c) && !CellIsFixed(r, c))
         PaintCell(r, c, sel);
     lastRow_ = r;
     lastCol_ = c;

@@ -48,6 +48,8 @@ public:
     void PaintCell(int row, int col, quint32 backColor);
 
 private:
+    bool IsHeader(int row, int col) const;
+
     FlexGrid* grid_;
     bool pointerOverCell_ = false;
     bool highlightRunning_ = false;

@@ -167,6 +167,25 @@ TEST_F(PlayersGridTest, SavedSettingsRoundTripLeavingOutDefaults)
     EXPECT_EQ(plain.Grid()->CellBackColorAt(7, 3), fixedBack);
 }
 
+// The set-up moves the current cell through the headers; none of them may
+// end up in the normal background, and the current cell's headers are lit.
+TEST_F(PlayersGridTest, HeadersKeepHeaderColoursThroughTheSetUpMoves)
+{
+    for (const PlayersGrid* g : {grid.get(), new PlayersGrid(&host)}) {
+        const FlexGrid& flex = *g->Grid();
+        for (int row = 0; row < flex.Rows(); ++row)
+            EXPECT_NE(flex.CellBackColorAt(row, 0), normalBack) << row;
+        for (int col = 0; col < flex.Cols(); ++col)
+            EXPECT_NE(flex.CellBackColorAt(0, col), normalBack) << col;
+        EXPECT_EQ(flex.CellBackColorAt(flex.Row(), 0), g->BackColorSel());
+        EXPECT_EQ(flex.CellBackColorAt(0, flex.Col()), g->BackColorSel());
+    }
+    grid->SetTeamColor(0xFF0000);
+    EXPECT_EQ(Back(1, 0), selBack);
+    EXPECT_EQ(Back(0, 1), selBack);
+    EXPECT_EQ(Back(0, 0), fixedBack);
+}
+
 TEST_F(PlayersGridTest, RedrawComesBackOnlyWhereItWasOn)
 {
     Flex().SetRedraw(false);
