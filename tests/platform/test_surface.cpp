@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 QImage Page(double widthCm, double heightCm)
@@ -98,6 +100,35 @@ TEST_F(PainterSurfaceTest, LinesBoxesAndFillsLandWhereTheScaleSays)
         EXPECT_TRUE(pixel == qRgb(255, 255, 255) || pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255))
             << "blended pixel at y " << y;
     }
+}
+
+TEST_F(PainterSurfaceTest, MoreColoursAndFontsThanItKeepsStillDrawRight)
+{
+    // Twelve colours, twice over in the other order, then twelve fonts: the
+    // pens and metrics it keeps are replaced, never confused.
+    const auto code = [](int i) { return quint32(i * 20) | quint32(255 - i * 20) << 16; };
+    for (int pass = 0; pass < 2; ++pass)
+        for (int n = 0; n < 12; ++n) {
+            const int i = pass ? 11 - n : n;
+            surface_.SetDrawWidth(1 + pass);
+            surface_.Line(float(1 + pass * 6), 1.0f + i, float(5 + pass * 6), 1.0f + i, code(i));
+        }
+    std::vector<float> heights;
+    for (int size : {6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 6, 28}) {
+        QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+        font.setPointSize(size);
+        surface_.SetFont(font);
+        heights.push_back(surface_.TextHeight(QStringLiteral("選")));
+    }
+    surface_.EndDoc();
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(At(3, 1 + i), SurfaceColor(code(i))) << "colour " << i;
+        EXPECT_EQ(At(9, 1 + i), SurfaceColor(code(i))) << "colour " << i << ", second pass";
+    }
+    for (std::size_t i = 1; i < 12; ++i)
+        EXPECT_GT(heights[i], heights[i - 1]);
+    EXPECT_FLOAT_EQ(heights[12], heights[0]);
+    EXPECT_FLOAT_EQ(heights[13], heights[11]);
 }
 
 TEST_F(PainterSurfaceTest, CirclesFillOnlyWhenSolid)

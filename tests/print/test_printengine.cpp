@@ -48,6 +48,25 @@ INSTANTIATE_TEST_SUITE_P(Zooms, FontScaleTest, ::testing::Values(
     ZoomCase{"CentimetresAreOneWhateverTheSize", 10.5f, 14.9f, true, 1.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PrintEngineFontScale, EveryFontOfAPageKeepsItsOwnSize)
+{
+    // More fonts than the engine keeps scaled, then the first ones again.
+    RecordingSurface half(10.5f, 14.9f);
+    half.Scale(0, 0, 21, 29.8f);
+    PrintEngine engine;
+    engine.BeginPage(half, 0, 0, 0, 0, false);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int size = 6; size < 18; ++size) {
+            QFont font(pass ? QStringLiteral("ＭＳ Ｐ明朝") : QStringLiteral("ＭＳ Ｐゴシック"));
+            font.setPointSize(size);
+            font.setBold(size % 2 == 0);
+            engine.SetFont(font);
+            EXPECT_NEAR(engine.Font().pointSizeF(), size * engine.FontScale(), 1e-3) << size;
+            EXPECT_EQ(engine.Font().family(), font.family());
+            EXPECT_EQ(engine.Font().bold(), font.bold());
+        }
+}
+
 TEST(PrintEngineFontScale, PrinterScaledToItsPageIsOne)
 {
     // A printable area of 20 by 28.5 cm scaled to 20 by 28.5 units.
