@@ -620,6 +620,20 @@ TEST_F(PlayersGridTest, SubstitutionPutsTheIncomingPlayerInTheColumn)
     EXPECT_EQ(sounds.names, QStringList{"swit001"});
 }
 
+TEST_F(PlayersGridTest, WithOnlySubstitutionsOpenOnlyRow15Answers)
+{
+    grid->SetEnabledResult(false);
+    grid->SetEnabledChange(true);
+    const int journal = JournalSize();
+    Click(2, 1);
+    EXPECT_EQ(JournalSize(), journal);
+    EXPECT_TRUE(menus.shown.isEmpty());
+    Click(15, 1);
+    ASSERT_EQ(menus.shown.size(), 1);
+    EXPECT_EQ(LastMenu().name, QStringLiteral("mnuChangeTitle"));
+    EXPECT_TRUE(sounds.names.isEmpty());
+}
+
 TEST_F(PlayersGridTest, FightingFoulRepaintsForThePlayerNowOut)
 {
     FightingFoulTeam = 0;
