@@ -269,9 +269,6 @@ namespace {
 void Fill(Game& game, const std::vector<fileformat::GameFileChange>& changes,
           const std::vector<fileformat::JournalLine>& journal)
 {
-    // Clearing the game keeps these; an opened game must not carry the last one's.
-    game.SetTeamATurnOverPoint(0);
-    game.SetTeamBTurnOverPoint(0);
     for (const fileformat::GameFileChange& change : changes) {
         try {
             change.apply(game);

@@ -51,36 +51,46 @@ void Restore(const Previous& previous)
         file.commit();
 }
 
+// What stands at the path now; raises when it is there but cannot be read.
+Previous ReadPrevious(const QString& path)
+{
+    Previous previous{path, std::nullopt};
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            RaiseFileWriteError(path);
+        previous.bytes = old.readAll();
+        if (old.error() != QFileDevice::NoError)
+            RaiseFileWriteError(path);
+    }
+    return previous;
+}
+
 } // namespace
 
 void WriteFilesAtomically(const std::vector<PendingFile>& files)
 {
+    // Everything that can fail before the first file is put in place does so
+    // here: a failure leaves every old file untouched.
     std::vector<std::unique_ptr<QSaveFile>> staged;
+    std::vector<Previous> previous;
     for (const PendingFile& pending : files) {
         auto file = std::make_unique<QSaveFile>(pending.path);
         if (!file->open(QIODevice::WriteOnly) || !WriteAll(*file, pending.bytes) || !file->flush())
             RaiseFileWriteError(pending.path); // the staged copies vanish with their objects
         staged.push_back(std::move(file));
+        if (files.size() > 1) // only needed to undo an earlier file
+            previous.push_back(ReadPrevious(pending.path));
     }
 
     // All complete: put them in place, and undo the earlier ones if a later
     // one cannot be renamed.
-    std::vector<Previous> committed;
     for (size_t i = 0; i < staged.size(); ++i) {
-        const QString& path = files[i].path;
-        Previous previous{path, std::nullopt};
-        QFile old(path);
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly))
-                RaiseFileWriteError(path);
-            previous.bytes = old.readAll();
-        }
         if (!staged[i]->commit()) {
-            for (auto it = committed.rbegin(); it != committed.rend(); ++it)
-                Restore(*it);
-            RaiseFileWriteError(path);
+            for (size_t done = i; done-- > 0;)
+                Restore(previous[done]);
+            RaiseFileWriteError(files[i].path);
         }
-        committed.push_back(std::move(previous));
     }
 }
 

@@ -6,6 +6,10 @@
 
 #include <QDir>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 namespace {
 
 using namespace filetest;
@@ -362,6 +366,29 @@ TEST_F(GameFileTest, AWriteThatFailsPartWayLeavesBothOldFilesAsTheyWere)
         EXPECT_TRUE(game.IsDirty());
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no staged copies left behind";
+}
+
+// An old journal that is there but cannot be read (a socket stands in for one
+// the user may not read) must stop the save before the game file is replaced.
+TEST_F(GameFileTest, AnOldJournalThatCannotBeReadStopsTheSaveBeforeAnythingIsReplaced)
+{
+    const QString path = Save();
+    const QByteArray oldGame = Bytes(path);
+    ASSERT_TRUE(QFile::remove(JournalOf()));
+    const QByteArray journal = QFile::encodeName(JournalOf());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(journal.size()), sizeof(address.sun_path));
+    std::copy(journal.begin(), journal.end(), address.sun_path);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(socket, 0);
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+
+    game.Team(0).SetName(QStringLiteral("新しい名前"));
+    EXPECT_THROW(game.WriteFile(path), KorvexError);
+    EXPECT_EQ(Bytes(path), oldGame);
+    EXPECT_TRUE(game.IsDirty());
+    ::close(socket);
 }
 
 // --- Text typed by the scorer never breaks a saved game ------------------
