@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
@@ -154,6 +155,7 @@ void FlexGridHelper::Init(FlexGrid* target, QWidget* editControl)
     connect(target, &FlexGrid::MouseDown, this, &FlexGridHelper::grdTarget_MouseDown, Qt::DirectConnection);
     connect(target, &FlexGrid::Composition, this, &FlexGridHelper::grdTarget_Composition,
             Qt::DirectConnection);
+    target->installEventFilter(this);
     if (editControl)
         SetEditorFromControl(-1, editControl);
     colEditors_.clear();
@@ -264,6 +266,25 @@ void FlexGridHelper::grdTarget_KeyDown(int& keyCode, int shift)
     });
 }
 
+// The window's shortcuts (F2 is a page key there) must not take the keys
+// the grid's KeyDown handler acts on.
+bool FlexGridHelper::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::ShortcutOverride) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_F2:
+        case Qt::Key_Delete:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
 void FlexGridHelper::grdTarget_KeyPress(int& keyAscii)
 {
     GuardHandler([&] {
@@ -357,6 +378,14 @@ void FlexGridHelper::CycleCellValue()
         }
     }
     grid_->SetText(next);
+    RaiseChange();
+}
+
+// A listener that moves the grid's cell while it handles Change moves it as
+// the program, not as the user: the remembered selection stays.
+void FlexGridHelper::RaiseChange()
+{
+    OwnMoves own(ownMoves_);
     emit Change();
 }
 
@@ -383,15 +412,13 @@ void FlexGridHelper::RestoreSelection()
 
 void FlexGridHelper::ClearSelectedCells()
 {
-    // A Change listener may move the grid's cell; the block stays the one
-    // that was selected.
     const Block block = remembered_;
     for (int r = block.top; r <= block.bottom; ++r) {
         for (int c = block.left; c <= block.right; ++c) {
             SetCurrent(r, c);
             if (!IsLockedCell() && !grid_->Text().isEmpty()) {
                 grid_->SetText(QString());
-                emit Change();
+                RaiseChange();
             }
         }
     }
@@ -431,7 +458,7 @@ void FlexGridHelper::CommitEdit(const QString& text, bool nexts)
             grid_->SetText(text);
             isDirty_ = true;
         }
-        emit Change();
+        RaiseChange();
         if (changed && !nexts)
             RestoreSelection();
         if (nexts)

@@ -113,6 +113,9 @@ public:
 signals:
     void Change();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Block
     {
@@ -133,6 +136,7 @@ private:
     bool IsLockedCell() const;
     bool IsCyclingCol() const;
     void CycleCellValue();
+    void RaiseChange();
     bool SortIfHeaderClicked();
     void ClearSelectedCells();
     void RestoreSelection();

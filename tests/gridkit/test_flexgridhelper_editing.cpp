@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QAction>
 
 namespace {
 
@@ -165,6 +166,28 @@ TEST_F(EditingTest, DeleteKeepsItsBlockWhenAListenerMovesTheCell)
     Type(Qt::Key_Delete);
     EXPECT_EQ(changes, QStringList({"2,1=", "2,2=", "3,1=", "3,2="}));
     EXPECT_EQ(Cell(5, 4), "5,4");
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->RowSel(), 3);
+    EXPECT_EQ(grid->ColSel(), 2) << "the emptied block stays selected";
+}
+
+TEST_F(EditingTest, TheWindowsShortcutsLeaveTheKitsKeysToTheGrid)
+{
+    int fired = 0;
+    for (const Qt::Key key : {Qt::Key_F2, Qt::Key_Delete}) {
+        auto* action = new QAction(window.get());
+        action->setShortcut(QKeySequence(key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        window->addAction(action);
+        QObject::connect(action, &QAction::triggered, [&fired] { ++fired; });
+    }
+    SelectCell(2, 3);
+    QTest::keyClick(grid, Qt::Key_Delete);
+    EXPECT_EQ(Cell(2, 3), "");
+    QTest::keyClick(grid, Qt::Key_F2);
+    EXPECT_TRUE(text->isVisible());
+    EXPECT_EQ(fired, 0);
 }
 
 TEST_F(EditingTest, LockedCellsRefuseEditingUnlessPaintedInTheGridsBackground)
