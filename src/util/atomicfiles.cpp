@@ -14,6 +14,7 @@ namespace {
 constexpr qint64 ChunkSize = 64 * 1024;
 
 std::optional<qint64> g_bytesBeforeFailure;
+std::optional<int> g_commitsBeforeFailure;
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes)
 {
@@ -31,6 +32,16 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes)
         done += written;
     }
     return true;
+}
+
+bool Commit(QSaveFile& file)
+{
+    if (g_commitsBeforeFailure && (*g_commitsBeforeFailure)-- <= 0) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
 }
 
 // What stood at a path before the commit, to put back if a later commit fails.
@@ -86,7 +97,7 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
     // All complete: put them in place, and undo the earlier ones if a later
     // one cannot be renamed.
     for (size_t i = 0; i < staged.size(); ++i) {
-        if (!staged[i]->commit()) {
+        if (!Commit(*staged[i])) {
             for (size_t done = i; done-- > 0;)
                 Restore(previous[done]);
             RaiseFileWriteError(files[i].path);
@@ -102,4 +113,14 @@ ScopedWriteFault::ScopedWriteFault(qint64 bytesBeforeFailure)
 ScopedWriteFault::~ScopedWriteFault()
 {
     g_bytesBeforeFailure.reset();
+}
+
+ScopedCommitFault::ScopedCommitFault(int commitsBeforeFailure)
+{
+    g_commitsBeforeFailure = commitsBeforeFailure;
+}
+
+ScopedCommitFault::~ScopedCommitFault()
+{
+    g_commitsBeforeFailure.reset();
 }

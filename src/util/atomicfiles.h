@@ -27,3 +27,14 @@ public:
     ScopedWriteFault(const ScopedWriteFault&) = delete;
     ScopedWriteFault& operator=(const ScopedWriteFault&) = delete;
 };
+
+// For tests: while alive, putting a staged file in place fails once this many
+// more have been put in place, as a rename refused by the system would.
+class ScopedCommitFault
+{
+public:
+    explicit ScopedCommitFault(int commitsBeforeFailure);
+    ~ScopedCommitFault();
+    ScopedCommitFault(const ScopedCommitFault&) = delete;
+    ScopedCommitFault& operator=(const ScopedCommitFault&) = delete;
+};

@@ -368,6 +368,23 @@ TEST_F(GameFileTest, AWriteThatFailsPartWayLeavesBothOldFilesAsTheyWere)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no staged copies left behind";
 }
 
+TEST_F(GameFileTest, AJournalThatCannotBePutInPlaceLeavesTheOldPairOrNone)
+{
+    const QString path = Save();
+    const QByteArray oldGame = Bytes(path);
+    const QByteArray oldJournal = Bytes(JournalOf());
+    game.Team(0).SetName(QStringLiteral("新しい名前"));
+    {
+        ScopedCommitFault fault(1);
+        EXPECT_THROW(game.WriteFile(path), KorvexError);
+        EXPECT_THROW(game.WriteFile(PathOf(QStringLiteral("初めて.txt"))), KorvexError);
+    }
+    EXPECT_EQ(Bytes(path), oldGame);
+    EXPECT_EQ(Bytes(JournalOf()), oldJournal);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "nothing of the first save of another name";
+    EXPECT_TRUE(game.IsDirty());
+}
+
 // An old journal that is there but cannot be read (a socket stands in for one
 // the user may not read) must stop the save before the game file is replaced.
 TEST_F(GameFileTest, AnOldJournalThatCannotBeReadStopsTheSaveBeforeAnythingIsReplaced)

@@ -104,11 +104,30 @@ TEST_F(TextFileTest, PairIsReplacedTogetherOrNotAtAll)
 TEST_F(TextFileTest, ALaterCommitThatFailsPutsTheEarlierFileBack)
 {
     const QString first = PathOf(QStringLiteral("a.txt"));
+    const QString second = PathOf(QStringLiteral("a.Journal.txt"));
+    const QString fresh = PathOf(QStringLiteral("new.txt"));
     Put(first, "old a");
-    // A folder in the second file's place: staging succeeds, the rename does not.
-    const QString second = PathOf(QStringLiteral("blocked"));
+    Put(second, "old b");
+    {
+        // Both are staged; the first is put in place, the second is refused.
+        ScopedCommitFault fault(1);
+        EXPECT_THROW(WriteFilesAtomically({{first, "new a"}, {second, "new b"}}), KorvexError);
+    }
+    EXPECT_EQ(Bytes(first), QByteArray("old a"));
+    EXPECT_EQ(Bytes(second), QByteArray("old b"));
+    {
+        // A first file that did not exist before is taken away again.
+        ScopedCommitFault fault(1);
+        EXPECT_THROW(WriteFilesAtomically({{fresh, "new"}, {second, "new b"}}), KorvexError);
+    }
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(Bytes(second), QByteArray("old b"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"a.Journal.txt", "a.txt"})) << "no staged copy left behind";
+
+    // A folder in the second file's place cannot even be staged.
+    const QString blocked = PathOf(QStringLiteral("blocked"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked")));
-    EXPECT_THROW(WriteFilesAtomically({{first, "new a"}, {second, "new b"}}), KorvexError);
+    EXPECT_THROW(WriteFilesAtomically({{first, "new a"}, {blocked, "new b"}}), KorvexError);
     EXPECT_EQ(Bytes(first), QByteArray("old a"));
 }
 
