@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, BorderTest, ::testing::Values(
     BorderCase{1, true, 1, 1, 1, 2}, BorderCase{2, true, 1, 1, 3, 1}, BorderCase{3, true, 3, 1, 3, 2},
     BorderCase{4, true, 1, 2, 3, 2}, BorderCase{5, true, 1, 1, 3, 2}, BorderCase{6, true, 1, 2, 3, 1},
     BorderCase{0, false}, BorderCase{7, false}, BorderCase{-1, false}),
-    [](const auto& info) { return "Side" + std::to_string(info.param.side + 1); });
+    [](const auto& info) {
+        const int side = info.param.side;
+        return side < 0 ? std::string("SideMinus1") : "Side" + std::to_string(side);
+    });
 
 struct FlipCase {
     const char* name;
