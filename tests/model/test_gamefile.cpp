@@ -345,9 +345,10 @@ TEST_F(GameFileTest, AMissingGameFileFails)
 TEST_F(GameFileTest, AnUnwritableFolderRaisesAndWritesNothing)
 {
     const QString path = PathOf(QStringLiteral("no/such/folder/g.txt"));
+    game.Team(0).SetName(QStringLiteral("新しい名前"));
     EXPECT_THROW(game.WriteFile(path), KorvexError);
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_TRUE(game.IsDirty() == false); // the demonstration game was clean and stays so
+    EXPECT_TRUE(game.IsDirty()); // the change is still unsaved
 }
 
 TEST_F(GameFileTest, AWriteThatFailsPartWayLeavesBothOldFilesAsTheyWere)
