@@ -24,17 +24,22 @@ struct Location
     int line = 0;
 };
 
-[[noreturn]] inline void RaiseAt(int number, const Location& where, const QString& what)
+inline QString WithPlace(const QString& what, const Location& where)
 {
-    throw KorvexError(number, QStringLiteral("Korvex"),
-                      QStringLiteral("%1（%2 の %3 行目）").arg(what, QDir::toNativeSeparators(where.path)).arg(where.line));
+    return QStringLiteral("%1（%2 の %3 行目）").arg(what, QDir::toNativeSeparators(where.path)).arg(where.line);
 }
 
-// The same error with the place added, for errors raised by the model while a
-// line is being applied.
+[[noreturn]] inline void RaiseAt(int number, const Location& where, const QString& what)
+{
+    throw KorvexError(number, QStringLiteral("Korvex"), WithPlace(what, where));
+}
+
+// The same error with the place added to its description, for errors raised
+// by the model while a line is being applied; the rest of the record stays.
 [[noreturn]] inline void ReRaiseAt(const KorvexError& error, const Location& where)
 {
-    RaiseAt(error.Number(), where, error.Description());
+    throw KorvexError(error.Number(), error.Source(), WithPlace(error.Description(), where), error.HelpFile(),
+                      error.HelpContext());
 }
 
 // A decimal whole number within [low, high]; blanks around it are allowed.

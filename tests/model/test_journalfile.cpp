@@ -220,6 +220,20 @@ TEST_P(JournalFailure, RaisesNamingTheLineAndChangesNothing)
     EXPECT_EQ(game.FileName(), QStringLiteral("g.txt"));
 }
 
+TEST_F(JournalFileTest, AnEntryTheModelRefusesKeepsItsErrorAndGainsThePlace)
+{
+    game.WriteFile(GamePath());
+    Put(JournalPath(), Journal({Header, "1st,0:00:05,C,4,,x,,"}));
+    try {
+        game.ReadFile(GamePath());
+        FAIL() << "no error";
+    } catch (const KorvexError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::OutOfRange);
+        EXPECT_EQ(error.Source(), QStringLiteral("Game.Team"));
+        EXPECT_TRUE(error.Description().endsWith(QStringLiteral("g.Journal.txt の 2 行目）"))) << error.Description().toStdString();
+    }
+}
+
 const QByteArray ValidLine = EncodeCp932(QStringLiteral("1st,0:00:05,A,4,,２Ｐショット成功,,\r\n"));
 const QByteArray HeaderLine = EncodeCp932(Header + QStringLiteral("\r\n"));
 
