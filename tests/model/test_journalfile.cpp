@@ -101,6 +101,22 @@ TEST_F(JournalFileTest, ShortGameSurvivesSaveClearOpenWithTheSubstitutesOnCourt)
     EXPECT_EQ(game.Quarter(), QuarterCode::Practice);
 }
 
+TEST_F(JournalFileTest, OpeningOverAGameInPlayReplacesItWhole)
+{
+    RecordShortGame();
+    game.WriteFile(GamePath());
+    const QStringList saved = Snapshot(game);
+    // More play, not saved: opening without clearing first must not add to it.
+    game.SetQuarter(QuarterCode::Third);
+    game.Team(0).MemberChange(5, 14);
+    game.Team(1).GameMember(1).TreePointShot();
+    game.SetTeamATurnOverPoint(3);
+    ASSERT_NE(Snapshot(game), saved);
+    game.ReadFile(GamePath());
+    EXPECT_FALSE(game.IsDirty());
+    EXPECT_EQ(Snapshot(game), saved);
+}
+
 TEST_F(JournalFileTest, OpeningRaisesOneInsertEventPerEntryInFileOrder)
 {
     RecordShortGame();
