@@ -133,10 +133,7 @@ void FlexGridHelperComboEditor::Init(FlexGridHelper* parent, QWidget* control)
     combo_ = qobject_cast<QComboBox*>(control);
     if (!combo_)
         return;
-    // Typed text must neither join the list nor be completed from it.
-    combo_->setInsertPolicy(QComboBox::NoInsert);
-    if (combo_->isEditable())
-        combo_->setCompleter(nullptr);
+    KeepTypedText();
     Bind(parent, control);
     if (combo_->lineEdit())
         combo_->lineEdit()->installEventFilter(this);
@@ -148,6 +145,8 @@ void FlexGridHelperComboEditor::Show(const QString& text, qint16 keyAscii, float
 {
     if (!combo_)
         return;
+    // The owner may have made the combo editable only after binding it.
+    KeepTypedText();
     combo_->setGeometry(PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width + height),
                         combo_->height());
     // A combo that refuses the text keeps the one it had.
@@ -164,6 +163,15 @@ void FlexGridHelperComboEditor::Show(const QString& text, qint16 keyAscii, float
         }
     });
     Present(*combo_);
+}
+
+// Typed text must neither join the list nor be completed from it ("P" stays
+// "P", not "PG"); an editable combo gets a completer whenever it is made so.
+void FlexGridHelperComboEditor::KeepTypedText()
+{
+    combo_->setInsertPolicy(QComboBox::NoInsert);
+    if (combo_->isEditable() && combo_->completer())
+        combo_->setCompleter(nullptr);
 }
 
 void FlexGridHelperComboEditor::Hide()

@@ -69,5 +69,7 @@ protected:
     QString CurrentText() const override;
 
 private:
+    void KeepTypedText();
+
     QPointer<QComboBox> combo_;
 };

@@ -236,6 +236,20 @@ TEST_F(EditingTest, ComboNeitherCompletesNorGrowsItsList)
     EXPECT_EQ(combo->findText("P"), -1);
 }
 
+TEST_F(EditingTest, ComboMadeEditableAfterBindingStillDoesNotComplete)
+{
+    auto* late = new QComboBox(window.get());
+    late->addItems({"PG", "SG"});
+    kit->SetEditorFromControl(3, late);
+    late->setEditable(true);
+    SelectCell(1, 3);
+    Type(Qt::Key_F2);
+    ASSERT_TRUE(late->isVisible());
+    TypeText(QStringLiteral("P"));
+    Type(Qt::Key_Return);
+    EXPECT_EQ(Cell(1, 3), "P");
+}
+
 TEST_F(EditingTest, ComboPickCommitsTheItemAndEnterDoesNotSkipACell)
 {
     kit->SetNextDirectionToRight(false);
