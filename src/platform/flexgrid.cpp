@@ -30,8 +30,8 @@ bool IsFixedCell(int row, int col, int fixedRows, int fixedCols)
     return row < fixedRows || col < fixedCols;
 }
 
-// Windows virtual-key codes for the keys the handlers tell apart; printable
-// ASCII keys keep their (upper-case) character code.
+// Windows virtual-key codes for the keys the handlers tell apart; digits and
+// letters keep their (upper-case) character code.
 int KeyCodeFromQt(const QKeyEvent& event)
 {
     switch (event.key()) {
@@ -59,9 +59,32 @@ int KeyCodeFromQt(const QKeyEvent& event)
     }
     if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F24)
         return FlexKey::F1 + (event.key() - Qt::Key_F1);
-    if (event.key() > 0x20 && event.key() < 0x7F)
-        return event.key();
-    return 0;
+    const int key = event.key();
+    const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+    if (event.modifiers() & Qt::KeypadModifier) {
+        if (digit)
+            return 96 + (key - Qt::Key_0);
+        switch (key) {
+        case Qt::Key_Asterisk: return 106;
+        case Qt::Key_Plus: return 107;
+        case Qt::Key_Minus: return 109;
+        case Qt::Key_Period: return 110;
+        case Qt::Key_Slash: return 111;
+        default: break;
+        }
+    }
+    if (digit || (key >= Qt::Key_A && key <= Qt::Key_Z))
+        return key;
+    // Punctuation has its own codes: its character codes would read as
+    // Delete (".") or the arrows ("%&'("). Keys whose code depends on the
+    // keyboard layout raise no KeyDown, only KeyPress.
+    switch (key) {
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: return 0;
+    }
 }
 
 } // namespace

@@ -308,7 +308,8 @@ signals:
     void SelChange();
     // Before the grid acts on a key; setting keyCode to 0 consumes it. Enter
     // and keypad Enter both give 13; shift is FlexKey's masks, without the
-    // keypad modifier. Connect directly: the reference must reach the slot.
+    // keypad modifier. Punctuation whose key depends on the keyboard layout
+    // raises none. Connect directly: the reference must reach the slot.
     void KeyDown(int& keyCode, int shift);
     // One per typed character (code page key code, see KeyAsciiFromChar);
     // Enter, Esc and Backspace give 13, 27 and 8. Setting it to 0 drops it.

@@ -34,6 +34,20 @@ TEST_F(EditingTest, TypingADigitReplacesTheCellAndEnterStoresIt)
     EXPECT_EQ(grid->Col(), 4) << "moved on along the row";
 }
 
+TEST_F(EditingTest, APeriodOrParenthesisIsTypedNotTakenForDeleteOrDown)
+{
+    SelectCell(2, 3);
+    Type(Qt::Key_Period, {}, QStringLiteral("."));
+    ASSERT_TRUE(text->isVisible());
+    EXPECT_EQ(text->text(), ".");
+    Type(Qt::Key_Escape);
+    EXPECT_EQ(Cell(2, 3), "2,3");
+    Type(Qt::Key_ParenLeft, Qt::ShiftModifier, QStringLiteral("("));
+    EXPECT_EQ(text->text(), "(");
+    EXPECT_EQ(kit->EditRow(), 2);
+    EXPECT_TRUE(changes.isEmpty());
+}
+
 TEST_F(EditingTest, DoubleByteCharacterOpensTheEditorWithIt)
 {
     SelectCell(1, 3);

@@ -278,6 +278,49 @@ TEST_F(FlexGridTest, KeyPressGivesCodePageCharacters)
     EXPECT_EQ(KeyAsciiFromChar(QChar(0xFF71)), 0xB1) << "half-width kana is one byte";
 }
 
+// Characters whose Qt key code equals a navigation or editing key's code
+// (period 46 = Delete, parenthesis 40 = Down) must not act as that key.
+struct KeyCodeCase
+{
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* text;
+    int keyDown; // -1: none raised
+};
+
+class FlexGridKeyCodeTest : public FlexGridTest, public ::testing::WithParamInterface<KeyCodeCase>
+{
+};
+
+TEST_P(FlexGridKeyCodeTest, KeyDownCodeAndTypedCharacter)
+{
+    const KeyCodeCase& k = GetParam();
+    QList<int> downs, presses;
+    QObject::connect(grid, &FlexGrid::KeyDown, [&](int& code, int) { downs << code; });
+    QObject::connect(grid, &FlexGrid::KeyPress, [&](int& code) { presses << code; });
+    grid->SetRow(3);
+    grid->SetCol(2);
+    QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers, QString::fromLatin1(k.text));
+    QApplication::sendEvent(grid, &press);
+    EXPECT_EQ(downs, k.keyDown < 0 ? QList<int>() : QList<int>({k.keyDown}));
+    EXPECT_EQ(presses, QList<int>({int(k.text[0])}));
+    EXPECT_EQ(grid->Row(), 3) << "no navigation";
+    EXPECT_EQ(grid->Col(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, FlexGridKeyCodeTest,
+    ::testing::Values(KeyCodeCase{"Period", Qt::Key_Period, {}, ".", 190},
+                      KeyCodeCase{"Minus", Qt::Key_Minus, {}, "-", 189},
+                      KeyCodeCase{"KeypadPeriod", Qt::Key_Period, Qt::KeypadModifier, ".", 110},
+                      KeyCodeCase{"KeypadSeven", Qt::Key_7, Qt::KeypadModifier, "7", 103},
+                      KeyCodeCase{"Digit", Qt::Key_7, {}, "7", '7'},
+                      KeyCodeCase{"ParenLeft", Qt::Key_ParenLeft, Qt::ShiftModifier, "(", -1},
+                      KeyCodeCase{"Percent", Qt::Key_Percent, Qt::ShiftModifier, "%", -1},
+                      KeyCodeCase{"Apostrophe", Qt::Key_Apostrophe, Qt::ShiftModifier, "'", -1}),
+    [](const ::testing::TestParamInfo<KeyCodeCase>& info) { return std::string(info.param.name); });
+
 TEST_F(FlexGridTest, CompositionIsAnnouncedAndCommitsType)
 {
     int compositions = 0;
