@@ -111,6 +111,8 @@ void FoulGauge::ReadProperties(const PropertyBag& bag)
 
 void FoulGauge::WriteProperties(PropertyBag& bag) const
 {
+    // Entries from an earlier save would keep their old places.
+    bag.Clear();
     bag.WriteProperty(keyBackColor, backColor_, DefaultBackColor);
     bag.WriteProperty(keyFillColor, fillColor_, DefaultFillColor);
     bag.WriteProperty(keyForeColor, foreColor_, DefaultForeColor);
@@ -205,6 +207,11 @@ void FoulGauge::SetValue(int v)
 
 void FoulGauge::SetMaxAndValue(int max, int value)
 {
+    // Refused before the count is emptied, so a refusal changes nothing.
+    if (max < 1)
+        RaiseInvalidArgument(source, QStringLiteral("Max"));
+    if (value < 0)
+        RaiseInvalidArgument(source, QStringLiteral("Value"));
     if (max < value_)
         SetValue(0);
     SetMax(max);

@@ -80,10 +80,12 @@ public:
     void SetValue(int v);
 
     // A new limit and count in one step that a lower limit cannot refuse:
-    // the count is emptied first when the limit drops below it.
+    // the count is emptied first when the limit drops below it. A limit
+    // below 1 or a negative count is refused with error 5, changing nothing.
     void SetMaxAndValue(int max, int value);
 
-    // Writes the settings in their reading order, leaving out defaults.
+    // Replaces the bag's content with the settings in their reading order,
+    // leaving out defaults.
     void WriteProperties(PropertyBag& bag) const;
 
     // Cell k, 1 to Max(); null outside.

@@ -156,6 +156,8 @@ void PlayersGrid::ReadProperties(const PropertyBag& bag)
 
 void PlayersGrid::WriteProperties(PropertyBag& bag) const
 {
+    // Entries from an earlier save would keep their old places.
+    bag.Clear();
     bag.WriteProperty(keyBackColorSel, BackColorSel(), DefaultBackColorSel);
     bag.WriteProperty(keyTeamColor, teamColor_, DefaultTeamColor);
 }

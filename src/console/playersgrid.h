@@ -76,7 +76,8 @@ public:
     // FightingFoulTeam who is now out.
     void setFFoulResultColor(bool enabled);
 
-    // "BackColorSel" then "TeamColor", leaving out defaults.
+    // Replaces the bag's content with "BackColorSel" then "TeamColor",
+    // leaving out defaults.
     void WriteProperties(PropertyBag& bag) const;
 
     FlexGrid* Grid() const { return grid_; }

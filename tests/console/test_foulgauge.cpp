@@ -285,6 +285,23 @@ TEST_F(FoulGaugeTest, LimitAndCountTogetherSurviveALimitBelowTheCount)
     EXPECT_THROW(gauge->SetMaxAndValue(0, 0), KorvexError);
 }
 
+TEST_F(FoulGaugeTest, LimitAndCountTogetherRefuseBeforeEmptyingTheCount)
+{
+    const auto gauge = MakeGauge();
+    gauge->SetValue(6);
+    for (const auto& [max, value] : {std::pair{0, 2}, std::pair{3, -1}}) {
+        try {
+            gauge->SetMaxAndValue(max, value);
+            ADD_FAILURE() << "no error raised for " << max << ", " << value;
+        } catch (const KorvexError& error) {
+            EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
+        }
+        EXPECT_EQ(gauge->Max(), 7);
+        EXPECT_EQ(gauge->Value(), 6);
+        EXPECT_EQ(Filled(*gauge), (std::vector<bool>{true, true, true, true, true, true, false}));
+    }
+}
+
 TEST_F(FoulGaugeTest, SavedSettingsAreReadInOrderAndCellsTakeThem)
 {
     const QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
@@ -328,6 +345,16 @@ TEST_F(FoulGaugeTest, MissingSavedSettingsTakeDefaultsAndDefaultsAreNotWritten)
     gauge->SetValue(4);
     gauge->WriteProperties(written);
     EXPECT_EQ(written.Names(), (QStringList{"FillColor", "Max"}));
+}
+
+TEST_F(FoulGaugeTest, SavingIntoAnEarlierSaveKeepsTheReadingOrder)
+{
+    const auto gauge = MakeGauge();
+    PropertyBag written{{"Max", 5}, {"Value", 2}};
+    gauge->SetFillColor(blue);
+    gauge->SetValue(2);
+    gauge->WriteProperties(written);
+    EXPECT_EQ(written.Names(), (QStringList{"FillColor", "Value"}));
 }
 
 TEST(PropertyBagTest, ReadsByNameWhateverTheCaseAndKeepsOrder)

@@ -150,6 +150,10 @@ TEST_F(PlayersGridTest, SavedSettingsRoundTripLeavingOutDefaults)
     PropertyBag written;
     grid->WriteProperties(written);
     EXPECT_EQ(written.Names(), (QStringList{"BackColorSel", "TeamColor"}));
+    // Over an earlier save in another order, the order is still the reading one.
+    PropertyBag earlier{{"TeamColor", 0xFF}, {"BackColorSel", 0xFF8080}};
+    grid->WriteProperties(earlier);
+    EXPECT_EQ(earlier, written);
 
     PlayersGrid plain(&host);
     EXPECT_EQ(plain.BackColorSel(), PlayersGrid::DefaultBackColorSel);
