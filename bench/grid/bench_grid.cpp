@@ -2,7 +2,6 @@
 // QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "platform/flexgrid.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -68,14 +67,3 @@ void BM_RepaintViewport(benchmark::State& state)
 BENCHMARK(BM_RepaintViewport)->RangeMultiplier(4)->Range(250, 4000)->Complexity(benchmark::o1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,9 +6,7 @@
 #include "platform/surfacerecording.h"
 #include "print/iprintcommander.h"
 #include "print/printcommandparser.h"
-#include "util/ui/fonts.h"
 
-#include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
@@ -181,15 +179,3 @@ void BM_DensePageRecording(benchmark::State& state)
 BENCHMARK(BM_DensePageRecording)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
