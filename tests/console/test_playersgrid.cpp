@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -353,6 +354,53 @@ TEST_F(PlayersGridTest, HighlightFollowsThePointerAndSparesGreyCells)
     EXPECT_EQ(Back(9, 3), 0x00FF00u);
 }
 
+// Pointer moves and state changes mixed at random: only the current cell and
+// its two headers ever carry the highlight, and every other cell is grey
+// exactly where a click may not record.
+TEST_F(PlayersGridTest, HighlightAndGreyingAgreeThroughAnyMixOfMovesAndStates)
+{
+    constexpr int out = 2;
+    game.Setting().SetShotClockSecond(30);
+    Disqualify(out);
+    const auto expectGrey = [&](int row, int col) {
+        if (row == 15)
+            return !grid->EnabledChange() && col != out;
+        return !grid->EnabledResult() || row == 7 || col == out || row == 3 || row == 4;
+    };
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 random(seed);
+        grid->SetEnabledResult(true);
+        grid->SetEnabledChange(false);
+        for (int step = 0; step < 120; ++step) {
+            switch (random() % 5) {
+            case 0: grid->SetEnabledResult(random() % 2); break;
+            case 1: grid->SetEnabledChange(random() % 2); break;
+            case 2: grid->SetTeamColor(random() % 2 ? 0xFF : 0xFF0000); break;
+            case 3: MoveTo(int(random() % 16), int(random() % 6)); break;
+            default: MoveTo(1 + int(random() % 15), 1 + int(random() % 5)); break;
+            }
+            const int r = Flex().Row();
+            const int c = Flex().Col();
+            for (int row = 0; row < 16; ++row) {
+                for (int col = 0; col < 6; ++col) {
+                    const bool lit = Back(row, col) == selBack;
+                    const auto where = ::testing::Message() << "seed " << seed << " step " << step << " cell "
+                                                            << row << "," << col << " current " << r << "," << c;
+                    if (row == 0 || col == 0) {
+                        ASSERT_EQ(lit, (row == 0 && col == c && c != 0) || (col == 0 && row == r && r != 0)) << where;
+                    } else if (row != r || col != c) {
+                        ASSERT_EQ(Back(row, col), expectGrey(row, col) ? fixedBack : normalBack) << where;
+                    } else if (lit) {
+                        // The current cell may have lost its light to a repaint that
+                        // began on it, but a grey one never takes it.
+                        ASSERT_FALSE(expectGrey(row, col)) << where;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(PlayersGridTest, PointerOverHeadersOrBeyondLeavesTheCurrentCell)
 {
     MoveTo(6, 4);
@@ -535,7 +583,8 @@ TEST_F(PlayersGridTest, MadeTwoPointerOffersAnAssistToTheOthers)
 
 TEST_F(PlayersGridTest, NoAssistAndCancelRecordNothing)
 {
-    menus.answers = {0, 0};
+    menus.answers = {0, 0, 0};
+    grid->SetEnabledChange(true);
     const int assists = Member(1).AssistCount() + Member(2).AssistCount() + Member(4).AssistCount() +
                         Member(5).AssistCount();
     QSignalSpy foul(grid.get(), &PlayersGrid::ChangeFoul);
@@ -543,6 +592,9 @@ TEST_F(PlayersGridTest, NoAssistAndCancelRecordNothing)
     const int journal = JournalSize();
     const int fouls = Member(3).FoulCount();
     Click(14, 3);
+    Player* const onCourt = &Member(3);
+    Click(15, 3);
+    EXPECT_EQ(&Member(3), onCourt);
     EXPECT_EQ(Member(1).AssistCount() + Member(2).AssistCount() + Member(4).AssistCount() +
                   Member(5).AssistCount(),
               assists);
@@ -550,8 +602,9 @@ TEST_F(PlayersGridTest, NoAssistAndCancelRecordNothing)
     EXPECT_EQ(JournalSize(), journal);
     EXPECT_EQ(foul.count(), 0);
     EXPECT_EQ(sounds.names, QStringList{"swit001"});
-    ASSERT_EQ(menus.shown.size(), 2);
+    ASSERT_EQ(menus.shown.size(), 3);
     EXPECT_EQ(menus.shown[1].name, QStringLiteral("mnuFoulTitle"));
+    EXPECT_EQ(menus.shown[2].name, QStringLiteral("mnuChangeTitle"));
 }
 
 TEST_F(PlayersGridTest, FoulFromThePopupRecordsTheChosenCode)
