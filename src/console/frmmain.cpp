@@ -561,10 +561,8 @@ void frmMain::RefreshTeamScore(int t)
 
 void frmMain::RefreshTeamFoul(int t)
 {
-    // Emptied first, so that a limit below the shown count is never refused.
-    gauFoul_[t]->SetValue(0);
-    gauFoul_[t]->SetMax(gmCurrent_->Setting().TeamFoulMax());
-    gauFoul_[t]->SetValue(gmCurrent_->Team(t).CurrentQuarterFoulCount());
+    // Together, so that a limit below the shown count is never refused.
+    gauFoul_[t]->SetMaxAndValue(gmCurrent_->Setting().TeamFoulMax(), gmCurrent_->Team(t).CurrentQuarterFoulCount());
 }
 
 void frmMain::RefreshQuarterDisplay()
@@ -901,13 +899,11 @@ void frmMain::tmrCountDown_Timer()
     if (vsGameTime_->Value() > 0)
         vsGameTime_->SetValue(vsGameTime_->Value() - 1);
 
-    const quint64 generation = generation_;
-    CheckEndOfPeriod();
-    if (closing_ || generation != generation_)
+    if (!CheckEndOfPeriod())
         return;
 
     if (vs24Second_->Value() == 0) {
-        if (shotClockShown) {
+        if (!vs24Second_->isHidden()) {
             PlayBuzzer();
             ResetShotClock();
             // Only a running clock is paused: after the game's last tick the
@@ -920,10 +916,10 @@ void frmMain::tmrCountDown_Timer()
     }
 }
 
-void frmMain::CheckEndOfPeriod()
+bool frmMain::CheckEndOfPeriod()
 {
     if (vsGameTime_->Value() != 0)
-        return;
+        return true;
     const int quarter = gmCurrent_->Quarter();
     const int fouls0 = gmCurrent_->Team(0).QuarterFoulCount(quarter);
     const int fouls1 = gmCurrent_->Team(1).QuarterFoulCount(quarter);
@@ -933,7 +929,7 @@ void frmMain::CheckEndOfPeriod()
     // The game was set back or the window closed meanwhile: that command
     // already put the console in order.
     if (closing_ || generation != generation_)
-        return;
+        return false;
 
     const bool foulInWait = gmCurrent_->Team(0).QuarterFoulCount(quarter) != fouls0 ||
                             gmCurrent_->Team(1).QuarterFoulCount(quarter) != fouls1;
@@ -952,6 +948,7 @@ void frmMain::CheckEndOfPeriod()
     }
     for (QComboBox* selector : CmbDeffenceStyle_)
         selector->setCurrentIndex(0);
+    return true;
 }
 
 void frmMain::EndTimeOut()

@@ -66,7 +66,9 @@ public:
     void ResetShotClock();
     void ResetTimeOutClock(int t);
     void EndTimeOut();
-    void CheckEndOfPeriod();
+    // False when the window closed or the game was set back during the
+    // wait: the tick then leaves everything to that command.
+    bool CheckEndOfPeriod();
     void WaitMilliseconds(quint32 ms);
     const TimeOutStateRecord& TimeOutState() const { return timeOutState_; }
     bool IsClockRunning() const;

@@ -246,6 +246,10 @@ TEST_F(ConsoleClockTest, GameEndsWithALeadAndTheLastTickReenablesNothing)
     EXPECT_FALSE(Spinner(QStringLiteral("vsGameTime"))->isEnabled());
     EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdTimeOut_0"))->isEnabled());
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdUndo"))->isEnabled());
+    // The shot clock ran out in the same tick: it still buzzes and resets.
+    EXPECT_EQ(sounds.names, (QStringList{"swit006", "Buzzer2", "swit001", "Buzzer"}));
+    EXPECT_EQ(Text(QStringLiteral("lbl24Second")), QStringLiteral("00:24"));
+    EXPECT_FALSE(Spinner(QStringLiteral("vs24Second"))->isEnabled());
 
     // Leaving the page must not start anything again.
     window->findChild<QAction*>(QStringLiteral("mnuViewJuarnal"))->trigger();
