@@ -5,9 +5,8 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
-#include "util/ui/fonts.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -99,15 +98,3 @@ void ClickRecordsMadeTwoPointerAndPaints(benchmark::State& state)
 BENCHMARK(ClickRecordsMadeTwoPointerAndPaints)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    RegisterFontSubstitutions();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
