@@ -166,6 +166,24 @@ TEST_F(MainWindowTest, FunctionKeysChangePages)
     EXPECT_EQ(Tabs()->Tab(), 0);
 }
 
+// The scorer's focus sits on the console's controls most of the game.
+TEST_F(MainWindowTest, FunctionKeysChangePagesFromTheConsolesControls)
+{
+    for (const char* name : {"grdPlayers_0", "grdPlayers_1", "cmdGameStart"}) {
+        Item("mnuViewGameRecord")->trigger();
+        ASSERT_EQ(Tabs()->Tab(), 1);
+        QWidget* target = Find<QWidget>(QLatin1String(name));
+        if (auto* grid = qobject_cast<PlayersGrid*>(target))
+            target = grid->Grid();
+        target->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), target) << name << " gave it to "
+                                                        << QApplication::focusWidget()->objectName().toStdString();
+        // F2 is also the grid kit's editing key.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_EQ(Tabs()->Tab(), 0) << name;
+    }
+}
+
 TEST_F(MainWindowTest, CtrlTabMovesToTheNextPageFromTheTabs)
 {
     QTabBar* bar = Tabs()->TabBar();
