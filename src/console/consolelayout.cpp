@@ -147,8 +147,6 @@ QIcon ToolbarImage(const QString& key)
         return style->standardIcon(QStyle::SP_DialogOpenButton);
     if (key == QLatin1String("Save"))
         return style->standardIcon(QStyle::SP_DialogSaveButton);
-    if (key == QLatin1String("Help"))
-        return style->standardIcon(QStyle::SP_DialogHelpButton);
     if (key == QLatin1String("Exit"))
         return style->standardIcon(QStyle::SP_DialogCloseButton);
     struct Glyph
@@ -162,6 +160,8 @@ QIcon ToolbarImage(const QString& key)
         {"Regist", QColor(0x20, 0x80, 0x40), "R"}, {"GameRecord", QColor(0xC0, 0x40, 0x20), "G"},
         {"Journal", QColor(0x70, 0x50, 0x90), "J"}, {"Preview", QColor(0x20, 0x70, 0x80), "S"},
         {"Stats", QColor(0x20, 0x70, 0x80), "BX"},  {"Average", QColor(0x90, 0x70, 0x10), "AV"},
+        // The style's own help picture reads as a broken image at this size.
+        {"Help", QColor(0x30, 0x60, 0xA0), "?"},
     };
     for (const Glyph& glyph : glyphs) {
         if (key == QLatin1String(glyph.key))
