@@ -340,7 +340,18 @@ TEST_F(MainWindowTest, HelpOpensTheFileBesideTheProgramOrSilentlyNothing)
     InstallHelpLauncher([&opened](const QString& path) { opened << path; });
     const QString path = window->HelpFilePath();
     EXPECT_TRUE(path.endsWith(QStringLiteral("/KRVX-HTMLHelp.html")));
-    QFile::remove(path);
+    // The shipped help file lies there too: set it aside, never delete it.
+    struct SetAside
+    {
+        QString path, aside = path + QStringLiteral(".aside");
+        bool moved = (QFile::remove(aside), QFile::rename(path, aside));
+        ~SetAside()
+        {
+            QFile::remove(path);
+            if (moved)
+                QFile::rename(aside, path);
+        }
+    } shipped{path};
     Item("mnuHelpTOC")->trigger();
     EXPECT_TRUE(opened.isEmpty());
 
@@ -350,7 +361,6 @@ TEST_F(MainWindowTest, HelpOpensTheFileBesideTheProgramOrSilentlyNothing)
     Item("mnuHelpTOC")->trigger();
     window->Toolbar_ButtonClick(QStringLiteral("Help"));
     EXPECT_EQ(opened, (QStringList{path, path}));
-    QFile::remove(path);
     InstallHelpLauncher({});
     EXPECT_TRUE(boxes.shown.empty());
 }
