@@ -265,6 +265,8 @@ TEST_F(MainWindowTest, GridEventsRefreshThatTeamsScoreAndGauge)
     emit grid->ChangeFoul();
     EXPECT_EQ(Text(QStringLiteral("lblTeamScore_1")), QStringLiteral("3"));
     EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("0"));
+    EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_1"))->Value(), 1);
+    EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_0"))->Value(), 0);
 }
 
 TEST_F(MainWindowTest, GridClicksDriveTheScoreBoardAndGaugeWhileTheClockTicksOn)
