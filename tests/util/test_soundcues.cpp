@@ -10,10 +10,8 @@
 
 namespace {
 
-TEST(SoundCues, EachCuePlaysItsWaveFileFromTheProgramFolder)
+void PlayEveryCue()
 {
-    RecordingSoundSink sink;
-    ScopedSoundSink scoped(&sink);
     PlaySwit001();
     PlaySwit006();
     PlayBuzzer();
@@ -21,6 +19,13 @@ TEST(SoundCues, EachCuePlaysItsWaveFileFromTheProgramFolder)
     PlayBusy();
     PlayDecide();
     PlayWatch();
+}
+
+TEST(SoundCues, EachCuePlaysItsWaveFileFromTheProgramFolder)
+{
+    RecordingSoundSink sink;
+    ScopedSoundSink scoped(&sink);
+    PlayEveryCue();
     EXPECT_EQ(sink.names, (QStringList{"swit001", "swit006", "Buzzer", "Buzzer2", "Busy", "decide", "watch"}));
     EXPECT_EQ(sink.paths[2], QCoreApplication::applicationDirPath() + QStringLiteral("/Buzzer.WAV"));
 }
@@ -51,13 +56,7 @@ TEST(SoundCues, TheSevenWaveFilesLieBesideTheProgram)
     RecordingSoundSink sink;
     {
         ScopedSoundSink scoped(&sink);
-        PlaySwit001();
-        PlaySwit006();
-        PlayBuzzer();
-        PlayBuzzer2();
-        PlayBusy();
-        PlayDecide();
-        PlayWatch();
+        PlayEveryCue();
     }
     for (const QString& path : sink.paths) {
         QFile file(path);
