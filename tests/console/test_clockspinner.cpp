@@ -55,6 +55,16 @@ TEST_F(ClockSpinnerTest, UpperArrowAddsASecondAndLowerTakesOneAway)
     EXPECT_EQ(spinner.Value(), 299);
 }
 
+TEST_F(ClockSpinnerTest, TrackClicksStepOneSecondLikeTheArrows)
+{
+    spinner.resize(9, 160);
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, ControlCentre(QStyle::SC_ScrollBarSubPage));
+    EXPECT_EQ(spinner.Value(), 301);
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, ControlCentre(QStyle::SC_ScrollBarAddPage));
+    QTest::mouseClick(&spinner, Qt::LeftButton, {}, ControlCentre(QStyle::SC_ScrollBarAddPage));
+    EXPECT_EQ(spinner.Value(), 299);
+}
+
 TEST_F(ClockSpinnerTest, KeysFollowTheArrows)
 {
     spinner.setFocus();
