@@ -38,7 +38,7 @@ TEST_P(BorderTest, DrawsOneSideOrDiagonalOfTheBox)
 INSTANTIATE_TEST_SUITE_P(Sides, BorderTest, ::testing::Values(
     BorderCase{1, true, 1, 1, 1, 2}, BorderCase{2, true, 1, 1, 3, 1}, BorderCase{3, true, 3, 1, 3, 2},
     BorderCase{4, true, 1, 2, 3, 2}, BorderCase{5, true, 1, 1, 3, 2}, BorderCase{6, true, 1, 2, 3, 1},
-    BorderCase{0, false}, BorderCase{7, false}, BorderCase{-1, false}),
+    BorderCase{0, false, 0, 0, 0, 0}, BorderCase{7, false, 0, 0, 0, 0}, BorderCase{-1, false, 0, 0, 0, 0}),
     [](const auto& info) {
         const int side = info.param.side;
         return side < 0 ? std::string("SideMinus1") : "Side" + std::to_string(side);
