@@ -5,18 +5,33 @@
 #include "util/ui/soundeffectsink.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdio>
 
 namespace {
 
+// A local X display ":N" (or "unix:N") is served through its socket; when
+// that is gone Qt would abort, so look before the application object exists.
+bool LocalXDisplayAlive(const QString& display)
+{
+    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
+    const QRegularExpressionMatch match = local.match(display);
+    if (!match.hasMatch())
+        return true; // a remote display: let Qt try it
+    return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + match.captured(2));
+}
+
 // Qt aborts when no display can be opened; say so in one line instead.
 bool HasDisplay()
 {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         return true;
-    return !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty();
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    const QString display = qEnvironmentVariable("DISPLAY");
+    return !display.isEmpty() && LocalXDisplayAlive(display);
 }
 
 } // namespace
