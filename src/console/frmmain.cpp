@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTabBar>
 
 namespace {
@@ -869,12 +870,7 @@ void frmMain::tmrCountDown_Timer()
 {
     if (inTick_)
         return;
-    inTick_ = true;
-    struct TickEnd
-    {
-        bool& flag;
-        ~TickEnd() { flag = false; }
-    } tickEnd{inTick_};
+    const QScopedValueRollback<bool> inTick(inTick_, true);
 
     if (timeOutState_.Active) {
         ClockSpinner* spinner = vsTimeOut_[timeOutState_.TeamIndex];
