@@ -24,6 +24,7 @@ enum Flag : unsigned {
     None = 0,
     Lowered = 1,    // behind the frame and spinner drawn over it
     Narrow = 2,     // a slightly narrowed face keeps "01:00" clear of the spinner
+    AfterTeams = 4, // a team's control made after both teams' others
 };
 
 // One control. A team's control has a name and a left edge for each team;
@@ -61,7 +62,8 @@ const Item Layout[] = {
     {Kind::Selector, "CmbDeffenceStyle_0", "CmbDeffenceStyle_1", 1500, 7500, 6180, 1875, 315, "",
      "ディフェンススタイルを選択してください。"},
     {Kind::Button, "CmdFFoul_0", "CmdFFoul_1", 3400, 9400, 6180, 255, 375, "F", "ファイティングファウル"},
-    {Kind::Button, "cmdTOP1", "cmdTOP2", 3720, 9720, 6180, 495, 375, "TOP", "ターンオーバーポイント"},
+    {Kind::Button, "cmdTOP1", "cmdTOP2", 3720, 9720, 6180, 495, 375, "TOP", "ターンオーバーポイント", 9, false,
+     NoColour, NoColour, Qt::AlignCenter, AfterTeams},
 
     {Kind::Shape, "Shape1", "", 4320, 0, 360, 1575, 1935, "", "", 9, false, ColourCode::Green},
     {Kind::Shape, "Shape6", "", 4320, 0, 2400, 1575, 1575, "", "", 9, false, ColourCode::Green},
@@ -170,7 +172,13 @@ ConsolePage ConsolePage::Build(QWidget* page)
     };
     for (int team = 0; team < 2; ++team) {
         for (const Item& item : Layout) {
-            if (*item.nameB)
+            if (*item.nameB && !(item.flags & AfterTeams))
+                add(item, team);
+        }
+    }
+    for (int team = 0; team < 2; ++team) {
+        for (const Item& item : Layout) {
+            if (*item.nameB && (item.flags & AfterTeams))
                 add(item, team);
         }
     }
