@@ -11,21 +11,6 @@
 
 namespace {
 
-QPalette::ColorRole SystemColorRole(quint32 index)
-{
-    switch (index) {
-    case 0x05: return QPalette::Base;         // window background
-    case 0x08: return QPalette::Text;         // window text
-    case 0x0D: return QPalette::Highlight;
-    case 0x0E: return QPalette::HighlightedText;
-    case 0x0F: return QPalette::Button;       // button face
-    case 0x12: return QPalette::ButtonText;
-    case 0x10: return QPalette::Mid;          // button shadow
-    case 0x14: return QPalette::Light;        // button highlight
-    default: return QPalette::Window;
-    }
-}
-
 double DpiOf(const QImage& image, bool across)
 {
     const int perMetre = across ? image.dotsPerMeterX() : image.dotsPerMeterY();
@@ -44,13 +29,6 @@ QImage NewSurfacePicture(double widthCm, double heightCm)
     picture.setDotsPerMeterY(dotsPerMetre);
     picture.fill(Qt::white);
     return picture;
-}
-
-QColor SurfaceColor(quint32 code)
-{
-    if (code & 0x80000000u)
-        return QGuiApplication::palette().color(SystemColorRole(code & 0xFFu));
-    return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
 }
 
 PainterSurface::PainterSurface(QImage& image)
