@@ -57,7 +57,7 @@ PainterSurface::~PainterSurface()
 void PainterSurface::Begin()
 {
     if (device_.width() <= 0 || device_.height() <= 0 || !painter_.begin(&device_))
-        throw KorvexError(SurfaceErrorNumber, QStringLiteral("PainterSurface"),
+        throw KorvexError(ErrorNumber::PrinterError, QStringLiteral("PainterSurface"),
                           printer_ ? QStringLiteral("プリンタに出力できません。")
                                    : QStringLiteral("描画を開始できません。"));
     painter_.setRenderHint(QPainter::Antialiasing, false);
