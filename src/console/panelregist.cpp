@@ -358,11 +358,13 @@ void PanelRegist::ShowContents()
     if (setting.PlayerFoulMax() == 5)
         SelectOption(optPlayerFoulMax_, [&] { optPlayerFoulMax_Click(0); });
     // A hidden shot clock stays hidden; otherwise the option shown is the
-    // game's own, so a game read with 30 seconds never shows "24秒".
+    // game's own, so a game read with 30 seconds never shows "24秒". Only
+    // the mark moves: the seconds are the game's already, and the shot
+    // clock is left as shown or hidden as it is.
     if (!optShotClockSecond_[2]->isChecked()) {
         const int shot = setting.ShotClockSecond() == 24 ? 0 : setting.ShotClockSecond() == 30 ? 1 : -1;
         if (shot >= 0)
-            SelectOption(optShotClockSecond_[shot], [&] { optShotClockSecond_Click(shot); });
+            optShotClockSecond_[shot]->setChecked(true);
     }
 }
 

@@ -84,6 +84,28 @@ TEST_F(PanelFixture, ANumberTooLargeFailsAndKeepsTheOldNumber)
     errors.texts.clear();
 }
 
+// Row 1 of team A wears 4 and has recorded entries in the demonstration game.
+TEST_F(PanelFixture, ClearingTheNumberOfAPlayerWithEntriesIsRefusedAndTheOldNumberShown)
+{
+    Player& player = game().Team(0).Player(1);
+    ASSERT_EQ(player.UniformNumber(), 4);
+    ASSERT_GT(player.TotalScore(), 0);
+    for (const QString& typed : {QString(), QStringLiteral("x"), QStringLiteral("-4")}) {
+        boxes.shown.clear();
+        TypeIntoCell(0, 1, 1, typed);
+        EXPECT_EQ(player.UniformNumber(), 4);
+        EXPECT_EQ(Cell(0, 1, 1), QStringLiteral("4"));
+        ASSERT_EQ(boxes.shown.size(), 1u) << typed.toStdString();
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+        EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("背番号"))) << boxes.shown[0].text.toStdString();
+    }
+    panel->CommitEditing(); // the editor reopened on row 2 holds nothing new
+    const int points = player.TotalScore();
+    TypeIntoCell(0, 1, 1, QStringLiteral("44"));
+    EXPECT_EQ(player.UniformNumber(), 44);
+    EXPECT_EQ(player.TotalScore(), points) << "the entries follow the player";
+}
+
 TEST_F(PanelFixture, RosterGridsHaveTheirLayoutAndNeverSort)
 {
     for (int t = 0; t < 2; ++t) {
@@ -216,6 +238,7 @@ TEST_F(PanelFixture, ClearingResultsAnsweredNoOnlyPlaysTheSound)
 
 TEST_F(PanelFixture, ClearingResultsNumbersNamedPlayersFromFourAndGivesPositions)
 {
+    game().ClearResult(); // no recorded entries hold on to a number
     Team& team = game().Team(0);
     for (int row = 1; row <= 18; ++row)
         team.Player(row).Clear();

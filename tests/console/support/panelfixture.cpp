@@ -5,7 +5,6 @@
 #include "model/team.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTest>
 
 void PanelFixture::SetUp()
@@ -32,46 +31,6 @@ void PanelFixture::TearDown()
 {
     host.reset();
     EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join(QStringLiteral("\n")).toStdString();
-}
-
-void PanelFixture::ClickCell(int team, int row, int col)
-{
-    FlexGrid* grid = Grid(team);
-    grid->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, col));
-}
-
-void PanelFixture::Type(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& typed)
-{
-    QWidget* target = QApplication::focusWidget();
-    ASSERT_NE(target, nullptr);
-    if (typed.isEmpty()) {
-        QTest::keyClick(target, key, modifiers);
-        return;
-    }
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
-    QApplication::sendEvent(target, &release);
-}
-
-void PanelFixture::TypeText(const QString& typed)
-{
-    for (const QChar ch : typed)
-        Type(Qt::Key_unknown, {}, QString(ch));
-}
-
-void PanelFixture::TypeIntoCell(int team, int row, int col, const QString& text)
-{
-    ClickCell(team, row, col);
-    ASSERT_EQ(Grid(team)->Row(), row);
-    ASSERT_EQ(Grid(team)->Col(), col);
-    if (text.isEmpty()) {
-        Type(Qt::Key_Delete);
-        return;
-    }
-    TypeText(text);
-    Type(Qt::Key_Return);
 }
 
 void PanelFixture::EnterField(const QString& name, const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/panelregist.h"
+#include "console/support/typing.h"
 #include "model/game.h"
 #include "platform/filedialogs.h"
 #include "platform/flexgrid.h"
@@ -36,11 +37,9 @@ protected:
     FlexGrid* Grid(int team) const { return panel->PlayersGrid(team); }
     QString Cell(int team, int row, int col) const { return Grid(team)->TextMatrix(row, col); }
 
-    void ClickCell(int team, int row, int col);
-    // Types the text into the cell (opening its editor) and presses Enter.
-    void TypeIntoCell(int team, int row, int col, const QString& text);
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
-    void TypeText(const QString& text);
+    void ClickCell(int team, int row, int col) { ClickGridCell(Grid(team), row, col); }
+    void TypeIntoCell(int team, int row, int col, const QString& text) { TypeIntoGridCell(Grid(team), row, col, text); }
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {}) { TypeKey(key, modifiers, text); }
     // Focuses the field, replaces its text as typed and leaves it.
     void EnterField(const QString& name, const QString& text);
     void FocusAway();
