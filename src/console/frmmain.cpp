@@ -3,6 +3,7 @@
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "model/mconst.h"
 #include "platform/messagebox.h"
