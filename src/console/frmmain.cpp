@@ -1,6 +1,7 @@
 #include "console/frmmain.h"
 
 #include "console/consolelayout.h"
+#include "console/filecommands.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
 #include "console/teamaverage.h"
@@ -82,7 +83,14 @@ void frmMain::Form_Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    GuardHandler([this] { PauseIfRunning(); });
+    // A cancelled question, a cancelled or failed save: the window stays,
+    // and so do the clocks and any countdown.
+    bool mayClose = false;
+    GuardHandler([this, &mayClose] { mayClose = Form_QueryUnload(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     clocks_->Close();
     event->accept();
 }

@@ -8,7 +8,10 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
+class FileCommands;
+class FileCommandsHost;
 class Game;
 class PageContainer;
 class QAction;
@@ -105,6 +108,24 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
+    // File commands (frmmain_files.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuBoxscorePrint_Click();
+    void mnuFileExit_Click();
+    // The shared file dialogs, owned by this window: the chosen full path, or
+    // empty text when the scorer cancels or the dialog fails.
+    QString GetOpenFileName(const QString& FileName, const QString& Filter);
+    QString GetSaveFileName(const QString& FileName, const QString& Filter);
+    void LoadGame(const QString& name);
+    bool SaveGame(bool saveAs);
+    // Runs before the window closes, however that was asked for; false keeps
+    // it open.
+    bool Form_QueryUnload();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -126,6 +147,9 @@ private:
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_files.cpp
+    friend class MainWindowFileHost;
+    FileCommands Files();
     // frmmain.cpp
     void Form_Load();
 
@@ -134,6 +158,7 @@ private:
     ConsoleClocks* clocks_ = nullptr;
     QString helpFilePath_;
     QPointer<frmVersion> versionBox_;
+    std::unique_ptr<FileCommandsHost> fileHost_;
     // Set while the clocks' state is copied into the controls: the spinners'
     // own change events then move nothing.
     bool reflecting_ = false;
