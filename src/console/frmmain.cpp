@@ -5,6 +5,7 @@
 #include "console/frmversion.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "model/mconst.h"
 #include "platform/messagebox.h"

@@ -19,6 +19,7 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class TabView;
+class TeamAverage;
 class TickClock;
 class Toolbar;
 class frmVersion;
@@ -138,6 +139,8 @@ private:
     void BuildPages(QWidget* central);
     void ShowPage(int page);
     QWidget* PageWidget(int page) const;
+    // Fills the comparison page from the current game; errors pass on.
+    void Average();
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
@@ -172,7 +175,7 @@ private:
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;
-    QWidget* TeamAverage_ = nullptr;
+    ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.
     ConsolePage console_;
