@@ -6,12 +6,15 @@
 #include "model/journal.h"
 #include "model/player.h"
 #include "model/team.h"
+#include "platform/filedialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabs.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -102,6 +105,25 @@ TEST_F(RegistPage, ClearingResultsThroughTheWindowKeepsTheRostersAndGoesToStandb
     EXPECT_EQ(game().Team(0).Player(1).Name(), roster(0)->TextMatrix(1, 3));
     EXPECT_EQ(Text(QStringLiteral("lblQuarter")), QStringLiteral("練習"));
     EXPECT_EQ(sounds.names.first(), QStringLiteral("swit006"));
+}
+
+TEST_F(RegistPage, SavingCommitsTheFieldBeingTypedAndNewEmptiesTheStarterOrder)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("game.txt"));
+    RecordingFileDialog files;
+    files.answers = {path};
+    ScopedFileDialogSeam fileScope(&files);
+    TypeInto(QStringLiteral("txtTournamentPlace"), QStringLiteral("第二体育館"));
+    window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
+    ASSERT_EQ(files.shown.size(), 1u);
+    EXPECT_TRUE(QString::fromLatin1(QFile::exists(path) ? "y" : "n") == QLatin1String("y"));
+    EXPECT_EQ(game().TournamentPlace(), QStringLiteral("第二体育館"));
+    EXPECT_FALSE(game().IsDirty());
+
+    boxes.answers = {MessageResult::No};
+    window->findChild<QAction*>(QStringLiteral("mnuFileNew"))->trigger();
+    EXPECT_EQ(panel()->nPiSMClickOrder(0).Count(), 0) << "rebuilt from the empty game";
 }
 
 // The scorer's whole registration of a new game, through the window alone.
