@@ -107,7 +107,7 @@ TEST_F(RegistPage, ClearingResultsThroughTheWindowKeepsTheRostersAndGoesToStandb
     EXPECT_EQ(sounds.names.first(), QStringLiteral("swit006"));
 }
 
-TEST_F(RegistPage, SavingCommitsTheFieldBeingTypedAndNewEmptiesTheStarterOrder)
+TEST_F(RegistPage, SavingCommitsTheFieldBeingTypedAndNewShowsTheEmptyGame)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("game.txt"));
@@ -117,13 +117,14 @@ TEST_F(RegistPage, SavingCommitsTheFieldBeingTypedAndNewEmptiesTheStarterOrder)
     TypeInto(QStringLiteral("txtTournamentPlace"), QStringLiteral("第二体育館"));
     window->findChild<QAction*>(QStringLiteral("mnuFileSaveAs"))->trigger();
     ASSERT_EQ(files.shown.size(), 1u);
-    EXPECT_TRUE(QString::fromLatin1(QFile::exists(path) ? "y" : "n") == QLatin1String("y"));
+    EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(game().TournamentPlace(), QStringLiteral("第二体育館"));
     EXPECT_FALSE(game().IsDirty());
 
     boxes.answers = {MessageResult::No};
     window->findChild<QAction*>(QStringLiteral("mnuFileNew"))->trigger();
-    EXPECT_EQ(panel()->nPiSMClickOrder(0).Count(), 0) << "rebuilt from the empty game";
+    EXPECT_EQ(panel()->nPiSMClickOrder(0).Count(), 0);
+    EXPECT_EQ(Find<QLineEdit>(QStringLiteral("txtTournamentPlace"))->text(), QString()) << "the panel shows the new game";
 }
 
 // The scorer's whole registration of a new game, through the window alone.
