@@ -1,8 +1,10 @@
 #include "console/frmmain.h"
 
 #include "console/consolelayout.h"
+#include "console/filecommands.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "model/mconst.h"
 #include "platform/messagebox.h"
@@ -81,7 +83,14 @@ void frmMain::Form_Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    GuardHandler([this] { PauseIfRunning(); });
+    // A cancelled question, a cancelled or failed save: the window stays,
+    // and so do the clocks and any countdown.
+    bool mayClose = false;
+    GuardHandler([this, &mayClose] { mayClose = Form_QueryUnload(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     clocks_->Close();
     event->accept();
 }

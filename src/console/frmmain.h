@@ -8,7 +8,10 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
+class FileCommands;
+class FileCommandsHost;
 class Game;
 class PageContainer;
 class QAction;
@@ -16,6 +19,7 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class TabView;
+class TeamAverage;
 class TickClock;
 class Toolbar;
 class frmVersion;
@@ -104,6 +108,24 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
+    // File commands (frmmain_files.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuBoxscorePrint_Click();
+    void mnuFileExit_Click();
+    // The shared file dialogs, owned by this window: the chosen full path, or
+    // empty text when the scorer cancels or the dialog fails.
+    QString GetOpenFileName(const QString& FileName, const QString& Filter);
+    QString GetSaveFileName(const QString& FileName, const QString& Filter);
+    void LoadGame(const QString& name);
+    bool SaveGame(bool saveAs);
+    // Runs before the window closes, however that was asked for; false keeps
+    // it open.
+    bool Form_QueryUnload();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -117,12 +139,17 @@ private:
     void BuildPages(QWidget* central);
     void ShowPage(int page);
     QWidget* PageWidget(int page) const;
+    // Fills the comparison page from the current game; errors pass on.
+    void Average();
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_files.cpp
+    friend class MainWindowFileHost;
+    FileCommands Files();
     // frmmain.cpp
     void Form_Load();
 
@@ -131,6 +158,7 @@ private:
     ConsoleClocks* clocks_ = nullptr;
     QString helpFilePath_;
     QPointer<frmVersion> versionBox_;
+    std::unique_ptr<FileCommandsHost> fileHost_;
     // Set while the clocks' state is copied into the controls: the spinners'
     // own change events then move nothing.
     bool reflecting_ = false;
@@ -147,7 +175,7 @@ private:
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;
-    QWidget* TeamAverage_ = nullptr;
+    ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.
     ConsolePage console_;
