@@ -2,6 +2,7 @@
 
 #include "console/consolelayout.h"
 #include "console/filecommands.h"
+#include "console/frmversion.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
 #include "console/teamaverage.h"
@@ -92,6 +93,9 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     clocks_->Close();
+    // The program ends with this window: the version box must not keep it alive.
+    if (versionBox_)
+        versionBox_->close();
     event->accept();
 }
 
