@@ -8,14 +8,19 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
+class FileCommands;
+class FileCommandsHost;
 class Game;
 class PageContainer;
+class PanelRegist;
 class QAction;
 class QKeySequence;
 class QLabel;
 class QMenu;
 class TabView;
+class TeamAverage;
 class TickClock;
 class Toolbar;
 class frmVersion;
@@ -81,6 +86,8 @@ public:
     void RefreshPlayerGrids();
     void RefreshAll();
 
+    // The registration page (page 0).
+    ::PanelRegist* RegistPanel() const { return PanelRegist_; }
     QString HelpFilePath() const { return helpFilePath_; }
     TickClock& Clock() const { return *clock_; }
     frmVersion* VersionBox() const;
@@ -104,6 +111,24 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
+    // File commands (frmmain_files.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuBoxscorePrint_Click();
+    void mnuFileExit_Click();
+    // The shared file dialogs, owned by this window: the chosen full path, or
+    // empty text when the scorer cancels or the dialog fails.
+    QString GetOpenFileName(const QString& FileName, const QString& Filter);
+    QString GetSaveFileName(const QString& FileName, const QString& Filter);
+    void LoadGame(const QString& name);
+    bool SaveGame(bool saveAs);
+    // Runs before the window closes, however that was asked for; false keeps
+    // it open.
+    bool Form_QueryUnload();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -117,12 +142,19 @@ private:
     void BuildPages(QWidget* central);
     void ShowPage(int page);
     QWidget* PageWidget(int page) const;
+    // Fills the comparison page from the current game; errors pass on.
+    void Average();
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_regist.cpp
+    void BuildRegistPage(QWidget* area, const QRect& rect);
+    // frmmain_files.cpp
+    friend class MainWindowFileHost;
+    FileCommands Files();
     // frmmain.cpp
     void Form_Load();
 
@@ -131,6 +163,7 @@ private:
     ConsoleClocks* clocks_ = nullptr;
     QString helpFilePath_;
     QPointer<frmVersion> versionBox_;
+    std::unique_ptr<FileCommandsHost> fileHost_;
     // Set while the clocks' state is copied into the controls: the spinners'
     // own change events then move nothing.
     bool reflecting_ = false;
@@ -143,11 +176,11 @@ private:
     std::array<QLabel*, 2> lblTeamName_{};
     std::array<QLabel*, 2> lblTeamScore_{};
 
-    QWidget* PanelRegist_ = nullptr;
+    ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;
-    QWidget* TeamAverage_ = nullptr;
+    ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.
     ConsolePage console_;

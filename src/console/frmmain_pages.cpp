@@ -3,6 +3,8 @@
 
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
+#include "console/panelregist.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "platform/messagebox.h"
 #include "platform/tabs.h"
@@ -20,6 +22,8 @@ const char* const PageCaptions[frmMain::PageCount] = {
 const char* const PageTitles[frmMain::PageCount] = {
     "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアベレージ",
 };
+
+constexpr int AveragePage = 5;
 
 QString ApplicationTitle()
 {
@@ -72,7 +76,7 @@ void frmMain::BuildPages(QWidget* central)
         container->setGeometry(containerRect);
         return container;
     };
-    PanelRegist_ = plain("PanelRegist");
+    BuildRegistPage(area, containerRect);
     for (int i = 1; i <= 2; ++i) {
         picView_[i] = new PageContainer(area);
         picView_[i]->setObjectName(IndexedName("picView", i));
@@ -81,7 +85,9 @@ void frmMain::BuildPages(QWidget* central)
     }
     PanelPreview_ = plain("PanelPreview");
     PanelBoxscorePreview_ = plain("PanelBoxscorePreview");
-    TeamAverage_ = plain("TeamAverage");
+    TeamAverage_ = new TeamAverage(area);
+    TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
+    TeamAverage_->setGeometry(containerRect);
 
     // Each page's small title lies at its foot, beneath the page's container.
     for (int page = 0; page < PageCount; ++page) {
@@ -116,6 +122,11 @@ QWidget* frmMain::PageWidget(int page) const
     }
 }
 
+void frmMain::Average()
+{
+    TeamAverage_->FillAll();
+}
+
 void frmMain::ShowPage(int page)
 {
     if (QWidget* container = PageWidget(page))
@@ -126,11 +137,16 @@ void frmMain::ShowPage(int page)
 
 void frmMain::tabView_Click(int previousTab)
 {
+    // A field still focused (a tab click takes no focus) counts before the check.
+    if (previousTab == 0)
+        PanelRegist_->CommitEditing();
     if (QWidget* container = PageWidget(previousTab))
         container->hide();
     if (previousTab == 1)
         PauseIfRunning();
     ShowPage(tabView_->Tab());
+    if (tabView_->Tab() == AveragePage)
+        Average();
 
     if (previousTab == 0) {
         const QString problems = gmCurrent_->Validate();
