@@ -408,7 +408,7 @@ void frmMain::BuildConsolePage(QWidget* page)
 
     ConsoleLabel(page, "Label1", QStringLiteral("コーチ陣のファウル"), Twips(4320, 4080, 1575, 255))
         ->setAlignment(Qt::AlignCenter);
-    CoachesGrid1_ = new CoachesGrid(page);
+    CoachesGrid1_ = new CoachesGrid(page, PropertyBag{{QStringLiteral("BackColorSel"), CoachesGrid::DefaultBackColorSel}});
     CoachesGrid1_->setObjectName(QStringLiteral("CoachesGrid1"));
     CoachesGrid1_->setGeometry(Twips(4320, 4320, 1575, 1455));
 
