@@ -27,6 +27,10 @@ char16_t MapLookAlike(char16_t c)
     case 0x00A2: return 0xFFE0; // cent
     case 0x00A3: return 0xFFE1; // pound
     case 0x00AC: return 0xFFE2; // not sign
+    // The code page's own bytes 0x5C and 0x7E are what these keys mean to a
+    // Japanese user; the converter has no mapping for them.
+    case 0x00A5: return 0x005C; // yen sign
+    case 0x203E: return 0x007E; // overline
     default: return c;
     }
 }
