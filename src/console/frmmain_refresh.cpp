@@ -1,6 +1,7 @@
 // The main window's refresh routines and the events that call for them.
 #include "console/frmmain.h"
 
+#include "console/coachesgrid.h"
 #include "console/foulgauge.h"
 #include "console/playersgrid.h"
 #include "model/game.h"
@@ -42,6 +43,7 @@ void frmMain::RefreshScoreboard()
         console_.grdPlayers[t]->ShowNumbers();
         console_.grdPlayers[t]->ShowResult();
     }
+    console_.CoachesGrid1->ShowResult();
 }
 
 void frmMain::RefreshPlayerGrids()
@@ -50,11 +52,13 @@ void frmMain::RefreshPlayerGrids()
         grid->ShowNumbers();
         grid->ShowResult();
     }
+    console_.CoachesGrid1->ShowResult();
 }
 
 void frmMain::RefreshAll()
 {
     RefreshScoreboard();
+    FillJournalGrid();
 }
 
 void frmMain::PanelRegist_ChangeTeamName(int t)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/gridhit.h"
+#include "util/twips.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -116,8 +117,6 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 } // namespace FlexButton
 
-// Twips: 15 to the pixel, whatever the screen, so layouts are reproducible.
-constexpr int TwipsPerPixel = 15;
 int PixelsFromTwips(double twips);
 int TwipsFromPixels(int pixels);
 
