@@ -1,6 +1,6 @@
 #pragma once
 
-#include "util/twips.h"
+#include "platform/twips.h"
 
 #include <QFont>
 #include <QIcon>
@@ -12,6 +12,7 @@ class QFrame;
 class QPalette;
 class QWidget;
 
+// Layouts are given in twips: 15 to a pixel at 96 dpi.
 constexpr int ToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 QRect Twips(int left, int top, int width, int height);
 QSize TwipsSize(int width, int height);

@@ -1,8 +1,11 @@
 #include "console/frmmain.h"
 
 #include "console/consolelayout.h"
+#include "console/filecommands.h"
+#include "console/frmversion.h"
 #include "console/pagecontainer.h"
 #include "console/playersgrid.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "model/mconst.h"
 #include "platform/messagebox.h"
@@ -86,8 +89,18 @@ void frmMain::Form_Load()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    GuardHandler([this] { PauseIfRunning(); });
+    // A cancelled question, a cancelled or failed save: the window stays,
+    // and so do the clocks and any countdown.
+    bool mayClose = false;
+    GuardHandler([this, &mayClose] { mayClose = Form_QueryUnload(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
     clocks_->Close();
+    // The program ends with this window: the version box must not keep it alive.
+    if (versionBox_)
+        versionBox_->close();
     event->accept();
 }
 

@@ -8,8 +8,11 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 class FlexGrid;
+class FileCommands;
+class FileCommandsHost;
 class Game;
 class PageContainer;
 class PopupMenu;
@@ -19,6 +22,7 @@ class QKeySequence;
 class QLabel;
 class QMenu;
 class TabView;
+class TeamAverage;
 class TickClock;
 class Toolbar;
 class frmVersion;
@@ -131,6 +135,23 @@ public:
     void mnuFoulF_Click(int i);
     void mnuFoulF2_Click(int i);
     void cmdUndo_Click();
+    // File commands (frmmain_files.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuBoxscorePrint_Click();
+    void mnuFileExit_Click();
+    // The shared file dialogs, owned by this window: the chosen full path, or
+    // empty text when the scorer cancels or the dialog fails.
+    QString GetOpenFileName(const QString& FileName, const QString& Filter);
+    QString GetSaveFileName(const QString& FileName, const QString& Filter);
+    void LoadGame(const QString& name);
+    bool SaveGame(bool saveAs);
+    // Runs before the window closes, however that was asked for; false keeps
+    // it open.
+    bool Form_QueryUnload();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -145,6 +166,8 @@ private:
     void BuildPages(QWidget* central);
     void ShowPage(int page);
     QWidget* PageWidget(int page) const;
+    // Fills the comparison page from the current game; errors pass on.
+    void Average();
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
@@ -162,6 +185,9 @@ private:
     void PopupTurnOverPointMenu(int t);
     void RecordTurnOverPoint(int t, int i, bool three);
     void FightingFoulChosen(int t, int i);
+    // frmmain_files.cpp
+    friend class MainWindowFileHost;
+    FileCommands Files();
     // frmmain.cpp
     void Form_Load();
 
@@ -170,6 +196,7 @@ private:
     ConsoleClocks* clocks_ = nullptr;
     QString helpFilePath_;
     QPointer<frmVersion> versionBox_;
+    std::unique_ptr<FileCommandsHost> fileHost_;
     // Set while the clocks' state is copied into the controls: the spinners'
     // own change events then move nothing.
     bool reflecting_ = false;
@@ -186,7 +213,7 @@ private:
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;
-    QWidget* TeamAverage_ = nullptr;
+    ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.
     ConsolePage console_;

@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <utility>
+
 QAction* frmMain::MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut)
 {
     QAction* item = menu->addAction(caption);
@@ -31,20 +33,27 @@ void frmMain::BuildMenus()
         return menu;
     };
     auto separator = [](QMenu* menu, const char* name) { menu->addSeparator()->setObjectName(QLatin1String(name)); };
-    // New, Open, Save, Save As and the prints are in place but do nothing
-    // until the file commands and the reports are.
     QMenu* file = addMenu("mnuFile", QStringLiteral("ファイル(&F)"));
-    MenuItem(file, "mnuFileNew", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    MenuItem(file, "mnuFileOpen", QStringLiteral("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    auto command = [this](QAction* item, void (frmMain::*handler)()) {
+        ConnectGuarded(item, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    };
+    command(MenuItem(file, "mnuFileNew", QStringLiteral("新規作成(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &frmMain::mnuFileNew_Click);
+    command(MenuItem(file, "mnuFileOpen", QStringLiteral("開く(&O)..."), QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &frmMain::mnuFileOpen_Click);
     separator(file, "mnuSep1");
-    MenuItem(file, "mnuFileSave", QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    MenuItem(file, "mnuFileSaveAs", QStringLiteral("名前を付けて保存(&A)..."), QKeySequence());
+    command(MenuItem(file, "mnuFileSave", QStringLiteral("上書き保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+            &frmMain::mnuFileSave_Click);
+    command(MenuItem(file, "mnuFileSaveAs", QStringLiteral("名前を付けて保存(&A)..."), QKeySequence()),
+            &frmMain::mnuFileSaveAs_Click);
     separator(file, "mnuFileSep2");
-    MenuItem(file, "mnuFilePrint", QStringLiteral("スコアシート印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    MenuItem(file, "mnuBoxscorePrint", QStringLiteral("ボックススコア印刷(&L)"), QKeySequence(Qt::CTRL | Qt::Key_L));
+    command(MenuItem(file, "mnuFilePrint", QStringLiteral("スコアシート印刷(&P)"), QKeySequence(Qt::CTRL | Qt::Key_P)),
+            &frmMain::mnuFilePrint_Click);
+    command(MenuItem(file, "mnuBoxscorePrint", QStringLiteral("ボックススコア印刷(&L)"),
+                     QKeySequence(Qt::CTRL | Qt::Key_L)),
+            &frmMain::mnuBoxscorePrint_Click);
     separator(file, "mnuFileSep3");
-    QAction* exit = MenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"), QKeySequence());
-    ConnectGuarded(exit, &QAction::triggered, this, [this] { close(); });
+    command(MenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"), QKeySequence()), &frmMain::mnuFileExit_Click);
 
     QMenu* view = addMenu("mnuView", QStringLiteral("表示(&V)"));
     const char* const viewNames[PageCount] = {"mnuViewRegist",   "mnuViewGameRecord",      "mnuViewJuarnal",
@@ -112,12 +121,20 @@ void frmMain::Toolbar_ButtonClick(const QString& key)
             return;
         }
     }
-    if (key == QLatin1String("Help"))
-        mnuHelpTOC_Click();
-    else if (key == QLatin1String("Exit"))
-        close();
-    // New, Open, Save and the two prints do nothing until the file commands
-    // and reports are in place; unknown keys do nothing at all.
+    // The file commands' buttons run the same handlers as their menu items.
+    static const std::pair<const char*, void (frmMain::*)()> commands[] = {
+        {"New", &frmMain::mnuFileNew_Click},         {"Open", &frmMain::mnuFileOpen_Click},
+        {"Save", &frmMain::mnuFileSave_Click},       {"Print", &frmMain::mnuFilePrint_Click},
+        {"BoxscorePrint", &frmMain::mnuBoxscorePrint_Click}, {"Help", &frmMain::mnuHelpTOC_Click},
+        {"Exit", &frmMain::mnuFileExit_Click},
+    };
+    for (const auto& [name, handler] : commands) {
+        if (key == QLatin1String(name)) {
+            (this->*handler)();
+            return;
+        }
+    }
+    // A key that matches none does nothing.
 }
 
 void frmMain::mnuHelpTOC_Click()

@@ -3,6 +3,7 @@
 
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
+#include "console/teamaverage.h"
 #include "model/game.h"
 #include "platform/messagebox.h"
 #include "platform/tabs.h"
@@ -20,6 +21,8 @@ const char* const PageCaptions[frmMain::PageCount] = {
 const char* const PageTitles[frmMain::PageCount] = {
     "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアベレージ",
 };
+
+constexpr int AveragePage = 5;
 
 QString ApplicationTitle()
 {
@@ -81,7 +84,9 @@ void frmMain::BuildPages(QWidget* central)
     }
     PanelPreview_ = plain("PanelPreview");
     PanelBoxscorePreview_ = plain("PanelBoxscorePreview");
-    TeamAverage_ = plain("TeamAverage");
+    TeamAverage_ = new TeamAverage(area);
+    TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
+    TeamAverage_->setGeometry(containerRect);
 
     // Each page's small title lies at its foot, beneath the page's container.
     for (int page = 0; page < PageCount; ++page) {
@@ -116,6 +121,11 @@ QWidget* frmMain::PageWidget(int page) const
     }
 }
 
+void frmMain::Average()
+{
+    TeamAverage_->FillAll();
+}
+
 void frmMain::ShowPage(int page)
 {
     if (QWidget* container = PageWidget(page))
@@ -131,6 +141,8 @@ void frmMain::tabView_Click(int previousTab)
     if (previousTab == 1)
         PauseIfRunning();
     ShowPage(tabView_->Tab());
+    if (tabView_->Tab() == AveragePage)
+        Average();
 
     if (previousTab == 0) {
         const QString problems = gmCurrent_->Validate();

@@ -7,14 +7,25 @@
 
 #include <QStringList>
 
+namespace {
+
+constexpr qint64 MaxPlayTimeSeconds = 1000000000;
+
+} // namespace
+
 int PlayTimeSeconds(const QString& playTime)
 {
     const QStringList parts = playTime.split(QLatin1Char(':'));
     if (parts.size() != 3)
         return 0;
     bool okH = false, okM = false, okS = false;
-    const int h = parts[0].toInt(&okH), m = parts[1].toInt(&okM), s = parts[2].toInt(&okS);
-    return okH && okM && okS ? h * 3600 + m * 60 + s : 0;
+    const qint64 h = parts[0].toInt(&okH), m = parts[1].toInt(&okM), s = parts[2].toInt(&okS);
+    if (!okH || !okM || !okS)
+        return 0;
+    // A hand-edited file's absurd hour count reads as no time rather than
+    // overflowing the sums made of it.
+    const qint64 seconds = h * 3600 + m * 60 + s;
+    return seconds < -MaxPlayTimeSeconds || seconds > MaxPlayTimeSeconds ? 0 : int(seconds);
 }
 
 QString PlayTimeText(int seconds)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
 #include "util/gridhit.h"
-#include "util/twips.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>

@@ -1,10 +1,10 @@
 #include "reports/rboxscorecommander.h"
 
 #include "model/game.h"
+#include "model/playtime.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "print/printengine.h"
-#include "reports/playtime.h"
 #include "reports/rostersums.h"
 
 #include <array>
@@ -195,7 +195,9 @@ QString RBoxscoreCommander::TeamPlayTimeTotal(int t)
             break;
         if (player.PlayTime() == QLatin1String("DNP"))
             player.SetPlayTime(QStringLiteral("00:00:00"));
-        seconds = CheckedAdd(seconds, PlayTimeSeconds(player.PlayTime()), "RBoxscoreCommander.TeamPlayTimeTotal");
+        // A time that reads as none, or below none, adds nothing.
+        seconds = CheckedAdd(seconds, qMax(0, PlayTimeSeconds(player.PlayTime())),
+                             "RBoxscoreCommander.TeamPlayTimeTotal");
     }
     return PlayTimeText(seconds);
 }

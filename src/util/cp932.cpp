@@ -145,21 +145,27 @@ QString DecodeCp932(QByteArrayView bytes)
     return DecodeSlowly(bytes);
 }
 
+bool LineReader::Next(QStringView& line)
+{
+    const qsizetype size = text_.size();
+    if (pos_ >= size)
+        return false;
+    const qsizetype start = pos_;
+    qsizetype i = start;
+    while (i < size && text_[i] != u'\r' && text_[i] != u'\n')
+        ++i;
+    line = text_.sliced(start, i - start);
+    if (i < size && text_[i] == u'\r' && i + 1 < size && text_[i + 1] == u'\n')
+        ++i;
+    pos_ = i + 1;
+    return true;
+}
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
+    LineReader reader(text);
+    for (QStringView line; reader.Next(line);)
+        lines.append(line.toString());
     return lines;
 }

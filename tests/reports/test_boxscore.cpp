@@ -4,7 +4,7 @@
 #include "model/startup.h"
 #include "print/printcommandparser.h"
 #include "print/support/recordingpage.h"
-#include "reports/playtime.h"
+#include "model/playtime.h"
 #include "reports/rboxscorecommander.h"
 
 #include <QStringList>
@@ -310,10 +310,12 @@ TEST_F(OwnBoxscore, PlayTimeSumStopsAtTheFirstEmptyTimeAndReadsBadTimesAsZero)
     A(2).SetPlayTime(QStringLiteral("0:05:30"));
     A(3).SetPlayTime(QStringLiteral("壊れた"));
     A(4).SetPlayTime(QStringLiteral("1:00:05"));
-    A(5).SetPlayTime(QString());
+    A(5).SetPlayTime(QStringLiteral("-1:00:00"));
+    A(7).SetPlayTime(QString());
     A(6).SetPlayTime(QStringLiteral("0:20:00"));
+    A(8).SetPlayTime(QStringLiteral("0:20:00"));
     Draw(game_);
-    EXPECT_EQ(Total(0, MinColumn), QStringLiteral("1:15:35"));
+    EXPECT_EQ(Total(0, MinColumn), QStringLiteral("1:35:35"));
 }
 
 TEST_F(OwnBoxscore, OnlyExactlyFiveFoulsTurnsTheRowRed)
@@ -390,7 +392,7 @@ TEST_P(PlayTimeReading, ReadsHoursMinutesSecondsOrZero)
 INSTANTIATE_TEST_SUITE_P(Cases, PlayTimeReading, ::testing::Values(
     PlayTimeCase{"0:12:34", 754}, PlayTimeCase{"00:00:30", 30}, PlayTimeCase{"1:00:00", 3600},
     PlayTimeCase{"DNP", 0}, PlayTimeCase{"", 0}, PlayTimeCase{"12:34", 0}, PlayTimeCase{"a:00:00", 0},
-    PlayTimeCase{"-1:00:00", 0}, PlayTimeCase{"0:00:00:00", 0}, PlayTimeCase{"9999999:00:00", 0}));
+    PlayTimeCase{"0:00:00:00", 0}, PlayTimeCase{"9999999:00:00", 0}, PlayTimeCase{"0:2147483647:00", 0}));
 
 TEST(PlayTimeText, HoursWithoutLeadingZero)
 {
