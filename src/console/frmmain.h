@@ -17,6 +17,7 @@ class Game;
 class PageContainer;
 class PopupMenu;
 class QPushButton;
+class PanelRegist;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -90,6 +91,8 @@ public:
     void RefreshPlayerGrids();
     void RefreshAll();
 
+    // The registration page (page 0).
+    ::PanelRegist* RegistPanel() const { return PanelRegist_; }
     QString HelpFilePath() const { return helpFilePath_; }
     TickClock& Clock() const { return *clock_; }
     frmVersion* VersionBox() const;
@@ -185,6 +188,8 @@ private:
     void PopupTurnOverPointMenu(int t);
     void RecordTurnOverPoint(int t, int i, bool three);
     void FightingFoulChosen(int t, int i);
+    // frmmain_regist.cpp
+    void BuildRegistPage(QWidget* area, const QRect& rect);
     // frmmain_files.cpp
     friend class MainWindowFileHost;
     FileCommands Files();
@@ -209,7 +214,7 @@ private:
     std::array<QLabel*, 2> lblTeamName_{};
     std::array<QLabel*, 2> lblTeamScore_{};
 
-    QWidget* PanelRegist_ = nullptr;
+    ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;

@@ -3,6 +3,7 @@
 
 #include "console/coachesgrid.h"
 #include "console/foulgauge.h"
+#include "console/panelregist.h"
 #include "console/playersgrid.h"
 #include "model/game.h"
 #include "model/team.h"
@@ -57,6 +58,7 @@ void frmMain::RefreshPlayerGrids()
 
 void frmMain::RefreshAll()
 {
+    PanelRegist_->ShowContents();
     RefreshScoreboard();
     FillJournalGrid();
 }
