@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPicture>
 #include <QPrinter>
 
 #include <cmath>
@@ -150,6 +151,20 @@ void PainterSurface::DoCircle(double x, double y, double radius, quint32 color)
 void PainterSurface::DoPicture(const QImage& picture, double x, double y, double width, double height)
 {
     painter_.drawImage(QRectF(x, y, width, height), picture);
+}
+
+void PainterSurface::DoPicture(const QPicture& picture, double x, double y, double width, double height)
+{
+    const QRectF bounds = picture.boundingRect();
+    if (bounds.isEmpty())
+        return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.translate(x, y);
+    painter_.scale(width / bounds.width(), height / bounds.height());
+    painter_.translate(-bounds.left(), -bounds.top());
+    painter_.drawPicture(0, 0, picture);
+    painter_.restore();
 }
 
 void PainterSurface::DoText(const QString& text, double x, double y)
