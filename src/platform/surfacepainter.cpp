@@ -161,7 +161,11 @@ void PainterSurface::DoPicture(const QPicture& picture, double x, double y, doub
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.translate(x, y);
-    painter_.scale(width / bounds.width(), height / bounds.height());
+    // Playing a picture back scales it from its own resolution to the
+    // device's; the stretch asked for is in device dots already.
+    const double dpiRatioX = double(picture.logicalDpiX()) / device_.logicalDpiX();
+    const double dpiRatioY = double(picture.logicalDpiY()) / device_.logicalDpiY();
+    painter_.scale(width / bounds.width() * dpiRatioX, height / bounds.height() * dpiRatioY);
     painter_.translate(-bounds.left(), -bounds.top());
     painter_.drawPicture(0, 0, picture);
     painter_.restore();

@@ -119,15 +119,15 @@ void RScoreSheetCommander::DrawGameInfoBlock(PrintEngine& engine, float x, float
             engine.DrawBoxXYWH(0, top, captionWidth, rowHeight);
             engine.DrawTextXYWH(0, top, NoWidth, rowHeight, QStringLiteral("No"), AlignmentCode::MiddleCenter);
             engine.DrawTextXYWH(NoWidth, top, captionWidth - NoWidth, rowHeight, game.TournamentNo(),
-                                AlignmentCode::MiddleCenter, {}, &style_.lblValue);
+                                AlignmentCode::MiddleCenter, {}, &style_.lblValueProportional);
         }
         engine.DrawBoxTextXYWH(captionWidth, top, valueWidth, rowHeight, row.value, AlignmentCode::MiddleLeft, {},
-                               &style_.lblValue);
+                               &style_.lblValueProportional);
         for (const Official& official : row.officials) {
             engine.DrawBoxTextXYWH(official.left, top, OfficialWidth, rowHeight, QString::fromUtf16(official.caption),
                                    AlignmentCode::TopLeft, {}, &style_.lblCaptionXSmall);
             engine.DrawBoxTextXYWH(official.left, top, OfficialWidth, rowHeight, official.name,
-                                   AlignmentCode::MiddleLeft, {}, &style_.lblValue);
+                                   AlignmentCode::MiddleLeft, {}, &style_.lblValueProportional);
         }
     }
 }

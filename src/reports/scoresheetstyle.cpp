@@ -7,6 +7,12 @@ namespace {
 
 const QString Gothic = QStringLiteral("ＭＳ Ｐゴシック");
 const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
+// The faces of the numbers in the narrow cells. The layout counts on
+// half-width digits and letters, which the proportional faces standing in
+// here do not have ("10" would break over two lines in a 0.4 cm cell); the
+// fixed-pitch faces of the same family have them and the same kanji.
+const QString GothicFixed = QStringLiteral("ＭＳ ゴシック");
+const QString MinchoFixed = QStringLiteral("ＭＳ 明朝");
 
 QFont NamedFont(const QString& face, double points, bool bold = false)
 {
@@ -63,13 +69,14 @@ QPicture BracePicture(bool mirrored)
 ScoreSheetStyle::ScoreSheetStyle()
     : lblTitle(NamedFont(Gothic, 15.75))
     , lblCaption(NamedFont(Mincho, 9.75))
-    , lblValue(NamedFont(Gothic, 9.75))
+    , lblValue(NamedFont(GothicFixed, 9.75))
     , lblTeamName(NamedFont(Gothic, 12, true))
     , lblTeamScore(NamedFont(Gothic, 14.25))
-    , lblCaptionSmall(NamedFont(Mincho, 8.25))
+    , lblCaptionSmall(NamedFont(MinchoFixed, 8.25))
     , lblCaptionXSmall(NamedFont(Mincho, 6))
     , lblCaptionXXSmall(NamedFont(Mincho, 3))
     , lblValueXSmall(NamedFont(Gothic, 6))
+    , lblValueProportional(NamedFont(Gothic, 9.75))
     , picLeftParen(BracePicture(false))
     , picRightParen(BracePicture(true))
 {
