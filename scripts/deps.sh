@@ -1,35 +1,76 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need,
-# only those still missing. Sourced by scripts/run and scripts/test.
+# Installs the Debian packages still missing. Sourced by scripts/run (the
+# program's own packages) and scripts/test (those and the test packages).
 set -euo pipefail
 
-KORVEX_PACKAGES=(
+# What building and running the program needs.
+KORVEX_PROGRAM_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+)
+# What the tests, benchmarks, sanitizer and fuzz runs add. Looked up softly:
+# one the mirror does not offer is named and left out, and the step that
+# needs it says so when it runs.
+KORVEX_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   poppler-utils xvfb xauth
 )
 
-korvex_install_deps() {
-  local missing=()
+korvex_missing() {
   local p
-  for p in "${KORVEX_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$p")
+      echo "$p"
     fi
   done
-  if [ ${#missing[@]} -eq 0 ]; then
-    return 0
-  fi
-  echo "Installing: ${missing[*]}"
-  local sudo=()
+}
+
+korvex_apt() {
   if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
+    sudo "$@"
+  else
+    "$@"
   fi
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+korvex_apt_updated=0
+korvex_apt_update() {
+  if [ "$korvex_apt_updated" -eq 0 ]; then
+    korvex_apt apt-get update -qq
+    korvex_apt_updated=1
+  fi
+}
+
+# korvex_install_deps [program|all]: "program" (scripts/run) installs only
+# what the program needs; "all", the default, the test packages too.
+korvex_install_deps() {
+  local what="${1:-all}"
+  local missing
+  mapfile -t missing < <(korvex_missing "${KORVEX_PROGRAM_PACKAGES[@]}")
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    korvex_apt_update
+    DEBIAN_FRONTEND=noninteractive korvex_apt apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+  [ "$what" = "all" ] || return 0
+
+  mapfile -t missing < <(korvex_missing "${KORVEX_TEST_PACKAGES[@]}")
+  [ ${#missing[@]} -gt 0 ] || return 0
+  korvex_apt_update
+  local offered=() p
+  for p in "${missing[@]}"; do
+    if apt-cache show "$p" >/dev/null 2>&1; then
+      offered+=("$p")
+    else
+      echo "Not offered by the package mirror, left out: $p" >&2
+    fi
+  done
+  [ ${#offered[@]} -gt 0 ] || return 0
+  echo "Installing: ${offered[*]}"
+  DEBIAN_FRONTEND=noninteractive korvex_apt apt-get install -y -qq --no-install-recommends "${offered[@]}" ||
+    echo "Some test packages could not be installed: ${offered[*]}" >&2
 }
 
 korvex_jobs() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QRect>
@@ -11,7 +13,6 @@ class QPalette;
 class QWidget;
 
 // Layouts are given in twips: 15 to a pixel at 96 dpi.
-constexpr int TwipsPerPixel = 15;
 constexpr int ToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 QRect Twips(int left, int top, int width, int height);
 QSize TwipsSize(int width, int height);

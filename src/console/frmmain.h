@@ -1,41 +1,39 @@
 #pragma once
 
+#include "console/consoleclocks.h"
+#include "console/consolepage.h"
 #include "model/iconsole.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
-class ClockSpinner;
-class CoachesGrid;
-class FoulGauge;
+class FileCommands;
+class FileCommandsHost;
 class Game;
 class PageContainer;
-class PlayersGrid;
 class QAction;
-class QComboBox;
-class QFrame;
+class QKeySequence;
 class QLabel;
 class QMenu;
-class QPushButton;
 class TabView;
+class TeamAverage;
 class TickClock;
 class Toolbar;
 class frmVersion;
 
-// The program's main window: score board, six pages, menus, toolbar and the
-// console's clocks and states. It is the model's console.
+// The program's main window: score board, six pages, menus, toolbar; the
+// model's console. It wires the pieces that hold the work: the console
+// page's controls (ConsolePage), its clocks and states (ConsoleClocks), and
+// one frmmain_<concern>.cpp per page or command group.
 class frmMain : public QMainWindow, public IConsole
 {
     Q_OBJECT
 
 public:
-    struct TimeOutStateRecord
-    {
-        bool Active = false;
-        int TeamIndex = 0;
-    };
+    using TimeOutStateRecord = ::TimeOutStateRecord;
 
     static constexpr int PageCount = 6;
 
@@ -45,36 +43,38 @@ public:
     ~frmMain() override;
 
     // Public operations.
-    void pauseGame();
-    void stopGame();
-    void TakeOverTimeOut() override;
+    void pauseGame() { clocks_->pauseGame(); }
+    void stopGame() { clocks_->stopGame(); }
+    void TakeOverTimeOut() override { clocks_->TakeOverTimeOut(); }
 
     // IConsole.
     int DeffenceStyleIndex(int teamIndex) const override;
-    int GameTimeSeconds() const override;
+    int GameTimeSeconds() const override { return clocks_->State().GameTime.Seconds; }
     void ShowTimeOutRefusal(const QString& text) override;
 
-    // Console states and clocks. Standby and game over also end any
-    // end-of-period wait in progress: New, Open and clearing the results
-    // call PauseIfRunning, then one of them, and the wait does nothing more.
-    void SetStandbyState();
-    void StartQuarter();
-    void PauseIfRunning();
-    void AdvanceQuarter();
-    void SetGameOverState();
-    void ResetGameClock();
-    void ResetShotClock();
-    void ResetTimeOutClock(int t);
-    void EndTimeOut();
+    // Console states and clocks (kept by ConsoleClocks). Standby and game
+    // over also end any end-of-period wait in progress: New, Open and
+    // clearing the results call PauseIfRunning, then one of them, and the
+    // wait does nothing more.
+    void SetStandbyState() { clocks_->SetStandbyState(); }
+    void StartQuarter() { clocks_->StartQuarter(); }
+    void PauseIfRunning() { clocks_->PauseIfRunning(); }
+    void AdvanceQuarter() { clocks_->AdvanceQuarter(); }
+    void SetGameOverState() { clocks_->SetGameOverState(); }
+    void ResetGameClock() { clocks_->ResetGameClock(); }
+    void ResetShotClock() { clocks_->ResetShotClock(); }
+    void ResetTimeOutClock(int t) { clocks_->ResetTimeOutClock(t); }
+    void EndTimeOut() { clocks_->EndTimeOut(); }
     // False when the window closed or the game was set back during the
     // wait: the tick then leaves everything to that command.
-    bool CheckEndOfPeriod();
-    void WaitMilliseconds(quint32 ms);
-    const TimeOutStateRecord& TimeOutState() const { return timeOutState_; }
-    bool IsClockRunning() const;
+    bool CheckEndOfPeriod() { return clocks_->CheckEndOfPeriod(); }
+    void WaitMilliseconds(quint32 ms) { clocks_->WaitMilliseconds(ms); }
+    const TimeOutStateRecord& TimeOutState() const { return clocks_->TimeOutState(); }
+    bool IsClockRunning() const { return clocks_->IsClockRunning(); }
+    ConsoleClocks& Clocks() const { return *clocks_; }
 
     // The registration panel's shot-clock option.
-    void SetShotClockControlsVisible(bool visible);
+    void SetShotClockControlsVisible(bool visible) { clocks_->SetShotClockShown(visible); }
 
     // Refresh routines.
     void RefreshTeamName(int t);
@@ -97,7 +97,7 @@ public:
 
     // Handlers, public so that the other console pieces and tests reach
     // them as the scorer does.
-    void tmrCountDown_Timer();
+    void tmrCountDown_Timer() { clocks_->Tick(); }
     void cmdGameStart_Click();
     void cmdGamePause_Click();
     void cmdTimeOut_Click(int t);
@@ -108,46 +108,61 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
+    // File commands (frmmain_files.cpp).
+    void mnuFileNew_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuFileSaveAs_Click();
+    void mnuFilePrint_Click();
+    void mnuBoxscorePrint_Click();
+    void mnuFileExit_Click();
+    // The shared file dialogs, owned by this window: the chosen full path, or
+    // empty text when the scorer cancels or the dialog fails.
+    QString GetOpenFileName(const QString& FileName, const QString& Filter);
+    QString GetSaveFileName(const QString& FileName, const QString& Filter);
+    void LoadGame(const QString& name);
+    bool SaveGame(bool saveAs);
+    // Runs before the window closes, however that was asked for; false keeps
+    // it open.
+    bool Form_QueryUnload();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // frmmain_menus.cpp
     void BuildMenus();
     void BuildToolbar(QWidget* central);
+    QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
+    // frmmain_pages.cpp
     void BuildScoreboard(QWidget* central);
     void BuildPages(QWidget* central);
-    void BuildConsolePage(QWidget* page);
-    void Form_Load();
-
-    QPushButton* Button(QWidget* parent, const QString& name, const QString& caption, const QRect& rect,
-                        const QString& toolTip);
-    QAction* MenuItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut);
     void ShowPage(int page);
     QWidget* PageWidget(int page) const;
-
-    // One place for the control sets the states share.
-    void SetTeamRows(int t, bool statistics, bool substitution);
-    void SetEntryButtons(bool enabled);
-    void SetCoachesRows(bool enabled);
-    void ApplyClockRunning(bool running);
-    void SetTimerEnabled(bool enabled);
-    QString PauseCaption() const;
-
+    // Fills the comparison page from the current game; errors pass on.
+    void Average();
+    // frmmain_console.cpp
+    void WireConsolePage();
+    void ReflectClocks();
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
-    void MovePlayingTime(int seconds);
+    // frmmain_files.cpp
+    friend class MainWindowFileHost;
+    FileCommands Files();
+    // frmmain.cpp
+    void Form_Load();
 
     QPointer<Game> gmCurrent_;
     TickClock* clock_ = nullptr;
+    ConsoleClocks* clocks_ = nullptr;
     QString helpFilePath_;
-    TimeOutStateRecord timeOutState_;
-    bool inTick_ = false;
-    bool closing_ = false;
-    // Moves on whenever the game is set back (standby, game over, close), so
-    // that an end-of-period wait can tell the game it started with is gone.
-    quint64 generation_ = 0;
     QPointer<frmVersion> versionBox_;
+    std::unique_ptr<FileCommandsHost> fileHost_;
+    // Set while the clocks' state is copied into the controls: the spinners'
+    // own change events then move nothing.
+    bool reflecting_ = false;
+    quint64 rowsReflected_ = 0;
 
     Toolbar* Toolbar_ = nullptr;
     TabView* tabView_ = nullptr;
@@ -160,27 +175,8 @@ private:
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;
-    QWidget* TeamAverage_ = nullptr;
+    ::TeamAverage* TeamAverage_ = nullptr;
 
-    std::array<FoulGauge*, 2> gauFoul_{};
-    std::array<PlayersGrid*, 2> grdPlayers_{};
-    CoachesGrid* CoachesGrid1_ = nullptr;
-    QLabel* lblQuarter_ = nullptr;
-    QLabel* lblGameTime_ = nullptr;
-    ClockSpinner* vsGameTime_ = nullptr;
-    QPushButton* cmdGameStart_ = nullptr;
-    QPushButton* cmdGamePause_ = nullptr;
-    QLabel* lblShotClock_ = nullptr;
-    QLabel* lbl24Second_ = nullptr;
-    ClockSpinner* vs24Second_ = nullptr;
-    QFrame* Shape8_ = nullptr;
-    QPushButton* cmd24Reset_ = nullptr;
-    QPushButton* cmdUndo_ = nullptr;
-    std::array<QPushButton*, 2> cmdTimeOut_{};
-    std::array<QLabel*, 2> lblTimeOut_{};
-    std::array<ClockSpinner*, 2> vsTimeOut_{};
-    std::array<QComboBox*, 2> CmbDeffenceStyle_{};
-    std::array<QPushButton*, 2> CmdFFoul_{};
-    QPushButton* cmdTOP1_ = nullptr;
-    QPushButton* cmdTOP2_ = nullptr;
+    // The console page's controls.
+    ConsolePage console_;
 };

@@ -1,16 +1,21 @@
 #pragma once
 
 // Shared by the game-file and journal-file code: reading values with errors
-// that name the file and the line, and keeping typed text from breaking lines.
+// that name the file and the line, the ranges and formats that both the
+// reader and the writer hold to, and keeping typed text from breaking lines.
 
+#include "model/gamesetting.h"
 #include "util/cp932.h"
 #include "util/errors.h"
 #include "util/fileerrors.h"
 
+#include <QDate>
 #include <QDir>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 
+#include <array>
 #include <limits>
 
 namespace fileformat {
@@ -36,37 +41,62 @@ inline QString WithPlace(const QString& what, const Location& where)
 
 // The same error with the place added to its description, for errors raised
 // by the model while a line is being applied; the rest of the record stays.
-[[noreturn]] inline void ReRaiseAt(const KorvexError& error, const Location& where)
+// about, when given, says what the line was about.
+[[noreturn]] inline void ReRaiseAt(const KorvexError& error, const Location& where, const QString& about = {})
 {
-    throw KorvexError(error.Number(), error.Source(), WithPlace(error.Description(), where), error.HelpFile(),
-                      error.HelpContext());
+    const QString what = about.isEmpty() ? error.Description() : about + QStringLiteral(": ") + error.Description();
+    throw KorvexError(error.Number(), error.Source(), WithPlace(what, where), error.HelpFile(), error.HelpContext());
 }
 
-// A decimal whole number within [low, high]; blanks around it are allowed.
-inline int ReadWhole(const QString& value, int low, int high, const Location& where)
+// An offending value as the messages quote it: at most a few dozen characters.
+QString Quote(QStringView value);
+
+struct WholeRange
 {
-    bool ok = false;
-    const qlonglong number = value.trimmed().toLongLong(&ok);
-    if (!ok)
-        RaiseAt(ErrorNumber::TypeMismatch, where, QStringLiteral("数値として読めません:「%1」").arg(value));
-    if (number < low || number > high) {
-        const QString range = high == std::numeric_limits<int>::max()
-                                  ? QStringLiteral("%1 以上").arg(low)
-                                  : QStringLiteral("%1 から %2 まで").arg(low).arg(high);
-        RaiseAt(ErrorNumber::Overflow, where, QStringLiteral("数値が範囲外です（%1）:「%2」").arg(range, value));
-    }
-    return static_cast<int>(number);
+    int low;
+    int high;
+};
+
+constexpr WholeRange Int32Range{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+constexpr WholeRange Int16Range{std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max()};
+
+// "1 から 99 まで", or "1 以上" for a range without a real top.
+QString RangeText(WholeRange range);
+
+// A rule of the game file: its key, the values a game can be played with,
+// and the setting behind it.
+struct RuleField
+{
+    QString key;
+    WholeRange range;
+    int (GameSetting::*get)() const;
+    void (GameSetting::*set)(int);
+};
+
+const std::array<RuleField, 4>& RuleFields();
+
+// The tournament date as written, and read back; an unreadable text gives an
+// invalid date. Only dates whose text reads back as the same date are saved.
+QString DateText(const QDate& date);
+QDate ParseDate(QStringView text);
+
+// A journal clock reading as written (h:mm:ss, the hour unpadded), and read
+// back; an unreadable text gives an invalid time.
+QString ClockText(const QTime& time);
+QTime ParseClock(QStringView text);
+
+// A decimal whole number within the range; blanks around it are allowed.
+// subject, when given, names the value in the message.
+int ReadWhole(const QString& value, WholeRange range, const Location& where, const QString& subject = {});
+
+inline int ReadInt32(const QString& value, const Location& where, const QString& subject = {})
+{
+    return ReadWhole(value, Int32Range, where, subject);
 }
 
-inline int ReadInt32(const QString& value, const Location& where)
+inline qint16 ReadInt16(const QString& value, const Location& where, const QString& subject = {})
 {
-    return ReadWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), where);
-}
-
-inline qint16 ReadInt16(const QString& value, const Location& where)
-{
-    return static_cast<qint16>(ReadWhole(value, std::numeric_limits<qint16>::min(),
-                                         std::numeric_limits<qint16>::max(), where));
+    return static_cast<qint16>(ReadWhole(value, Int16Range, where, subject));
 }
 
 // A line end typed into a field would start a new line in the file.
@@ -77,10 +107,8 @@ inline QString OneLine(QString text)
     return text;
 }
 
-// The whole file as lines; a missing or unreadable file raises, naming it.
-inline QStringList ReadLines(const QString& path)
-{
-    return SplitLines(DecodeCp932(ReadFileBytes(path)));
-}
+// The whole file as text. A missing, unreadable or oversized file, anything
+// but a regular file, and a file in another encoding raise, naming the file.
+QString ReadText(const QString& path);
 
 } // namespace fileformat

@@ -24,7 +24,8 @@ struct GameFileChange
 };
 
 QString GameFileText(const Game& game);
-std::vector<GameFileChange> ParseGameFile(const QStringList& lines, const QString& path);
+// Raises when no section heading is found: the file is no game file.
+std::vector<GameFileChange> ParseGameFile(const QString& text, const QString& path);
 
 // One journal line, its values already read.
 struct JournalLine
@@ -33,6 +34,7 @@ struct JournalLine
     int quarter = 0;
     QTime time{0, 0, 0};
     int teamIndex = 0;
+    QString teamText = QStringLiteral("A"); // as the file spells it, for messages
     int number = 0;
     int type = 0;
     QString param1;
@@ -42,9 +44,17 @@ struct JournalLine
 // The journal file's name beside the game file: base name, ".Journal", extension.
 QString JournalPathFor(const QString& directory, const QString& fileName);
 QString JournalFileText(const Game& game);
-std::vector<JournalLine> ParseJournalFile(const QStringList& lines, const QString& path);
+// Raises when the first line lacks a column the entries need, and for more
+// entries than any game could have.
+std::vector<JournalLine> ParseJournalFile(const QString& text, const QString& path);
+constexpr int MaxJournalEntries = 100000;
 // Replays the lines through the journal, putting incoming players into the
 // outgoing players' places on court.
 void ApplyJournal(Game& game, const std::vector<JournalLine>& lines);
+
+// Raises, before anything is written, for a game that would not open again
+// as it is: a value the reader refuses, or entries that the reader would
+// credit to somebody else. Names the value.
+void CheckSavable(const Game& game);
 
 } // namespace fileformat

@@ -9,12 +9,13 @@ void Game::Init()
 {
     tournamentDate_ = QDate::currentDate();
     setting_ = std::make_unique<GameSetting>();
+    // First, since setting a player's number looks at the journal.
+    journal_ = std::make_unique<::Journal>();
+    journal_->Init(this);
     for (int i = 0; i < 2; ++i) {
         teams_[i] = std::make_unique<::Team>();
         teams_[i]->Init(this, i, TeamIndexToChar(i));
     }
-    journal_ = std::make_unique<::Journal>();
-    journal_->Init(this);
     dirty_ = false;
 }
 
@@ -165,9 +166,10 @@ void Game::Clear()
     // A new game must not carry the last game's points after turnovers.
     teamATurnOverPoint_ = 0;
     teamBTurnOverPoint_ = 0;
+    // The entries first: a player with entries keeps his number.
+    Journal().Clear();
     Team(0).Clear();
     Team(1).Clear();
-    Journal().Clear();
 }
 
 bool Game::IsDirty() const

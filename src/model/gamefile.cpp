@@ -13,8 +13,6 @@ const QString Colon = QStringLiteral("：");
 const QString FieldSeparator = QStringLiteral("、");
 const QString TournamentSection = QStringLiteral("大会情報");
 const QString RulesSection = QStringLiteral("試合ルール");
-const QString DateWritten = QStringLiteral("yyyy/MM/dd");
-const QString DateRead = QStringLiteral("yyyy/M/d");
 const QString Starter = QStringLiteral("スターティングメンバー");
 const QString Captain = QStringLiteral("キャプテン");
 constexpr int PlayerFieldCount = 7;
@@ -86,19 +84,37 @@ public:
     {
     }
 
-    std::vector<GameFileChange> Read(const QStringList& lines)
+    std::vector<GameFileChange> Read(const QString& text)
     {
-        for (int i = 0; i < lines.size(); ++i) {
-            where_ = Location{path_, i + 1};
-            ReadLine(lines[i]);
+        LineReader lines(text);
+        int number = 0;
+        for (QStringView line; lines.Next(line);) {
+            where_ = Location{path_, ++number};
+            ReadLine(line.toString());
         }
+        if (!headingFound_)
+            throw KorvexError(ErrorNumber::BadFileFormat, QStringLiteral("Korvex"),
+                              QStringLiteral("ゲームファイルではありません: 見出し（大会情報、試合ルール、チームＡ、チームＢ）が一つもありません。"
+                                             "文字コードがシフト JIS でないファイルもこうなります。（%1）")
+                                  .arg(QDir::toNativeSeparators(path_)));
         return std::move(changes_);
     }
 
 private:
     enum class Section { None, Tournament, Rules, Team };
 
-    void Change(std::function<void(Game&)> apply) { changes_.push_back({where_, std::move(apply)}); }
+    // One change per thing it sets: a key read again replaces the earlier
+    // value, so that a long file of repeated lines holds no more than a short one.
+    void Change(const QString& target, std::function<void(Game&)> apply)
+    {
+        const auto found = targets_.constFind(target);
+        if (found == targets_.constEnd()) {
+            targets_.insert(target, changes_.size());
+            changes_.push_back({where_, std::move(apply)});
+        } else {
+            changes_[found.value()] = {where_, std::move(apply)};
+        }
+    }
 
     void ReadLine(const QString& line)
     {
@@ -107,11 +123,14 @@ private:
         const QString value = colon < 0 ? QString() : line.mid(colon + 1);
         if (key == TournamentSection) {
             section_ = Section::Tournament;
+            headingFound_ = true;
         } else if (key == RulesSection) {
             section_ = Section::Rules;
+            headingFound_ = true;
         } else if (key == TeamSection(0) || key == TeamSection(1)) {
             section_ = Section::Team;
             team_ = key == TeamSection(0) ? 0 : 1;
+            headingFound_ = true;
         } else if (colon >= 0) {
             // Lines before the first heading, and keys a section does not know, are ignored.
             switch (section_) {
@@ -126,65 +145,67 @@ private:
     void ReadTournament(const QString& key, const QString& value)
     {
         if (key == QStringLiteral("名称"))
-            Change([value](Game& g) { g.SetTournamentTitle(value); });
+            Change(key, [value](Game& g) { g.SetTournamentTitle(value); });
         else if (key == QStringLiteral("No"))
-            Change([value](Game& g) { g.SetTournamentNo(value); });
+            Change(key, [value](Game& g) { g.SetTournamentNo(value); });
         else if (key == QStringLiteral("日付"))
-            Change([date = ReadDate(value)](Game& g) { g.SetTournamentDate(date); });
+            Change(key, [date = ReadDate(value)](Game& g) { g.SetTournamentDate(date); });
         else if (key == QStringLiteral("時刻"))
-            Change([value](Game& g) { g.SetTournamentTimeString(value); });
+            Change(key, [value](Game& g) { g.SetTournamentTimeString(value); });
         else if (key == QStringLiteral("場所"))
-            Change([value](Game& g) { g.SetTournamentPlace(value); });
+            Change(key, [value](Game& g) { g.SetTournamentPlace(value); });
         else if (key == QStringLiteral("クオーター"))
-            Change([quarter = StringToQuarter(value)](Game& g) { g.SetQuarter(quarter); });
+            Change(key, [quarter = StringToQuarter(value)](Game& g) { g.SetQuarter(quarter); });
     }
 
-    // A rule the console cannot run with is refused like an unreadable one.
     void ReadRule(const QString& key, const QString& value)
     {
-        constexpr int Unlimited = std::numeric_limits<int>::max();
-        if (key == QStringLiteral("ゲーム時間（分）"))
-            Change([v = ReadWhole(value, 1, 99, where_)](Game& g) { g.Setting().SetQuarterMinutes(v); });
-        else if (key == QStringLiteral("ショットクロック（秒）"))
-            Change([v = ReadWhole(value, 1, 99, where_)](Game& g) { g.Setting().SetShotClockSecond(v); });
-        else if (key == QStringLiteral("チームファウル（回）"))
-            Change([v = ReadWhole(value, 1, Unlimited, where_)](Game& g) { g.Setting().SetTeamFoulMax(v); });
-        else if (key == QStringLiteral("個人ファウル（回）"))
-            Change([v = ReadWhole(value, 1, Unlimited, where_)](Game& g) { g.Setting().SetPlayerFoulMax(v); });
+        for (const RuleField& rule : RuleFields()) {
+            if (key == rule.key) {
+                Change(key, [v = ReadWhole(value, rule.range, where_), set = rule.set](Game& g) { (g.Setting().*set)(v); });
+                return;
+            }
+        }
     }
 
     void ReadTeam(const QString& key, const QString& value)
     {
         const int t = team_;
+        const QString target = TeamSection(t) + key;
         if (key == QStringLiteral("チーム名")) {
-            Change([t, value](Game& g) { g.Team(t).SetName(value); });
+            Change(target, [t, value](Game& g) { g.Team(t).SetName(value); });
         } else if (key == QStringLiteral("コーチ名")) {
-            Change([t, value](Game& g) { g.Team(t).Coach().SetName(value); });
+            Change(target, [t, value](Game& g) { g.Team(t).Coach().SetName(value); });
         } else if (key == QStringLiteral("Ａコーチ名")) {
-            Change([t, value](Game& g) { g.Team(t).ACoach().SetName(value); });
+            Change(target, [t, value](Game& g) { g.Team(t).ACoach().SetName(value); });
         } else if (key == TurnOverAKey) {
-            Change([v = ReadInt16(value, where_)](Game& g) { g.SetTeamATurnOverPoint(v); });
+            Change(key, [v = ReadInt16(value, where_)](Game& g) { g.SetTeamATurnOverPoint(v); });
         } else if (key == TurnOverBKey) {
-            Change([v = ReadInt16(value, where_)](Game& g) { g.SetTeamBTurnOverPoint(v); });
+            Change(key, [v = ReadInt16(value, where_)](Game& g) { g.SetTeamBTurnOverPoint(v); });
         } else if (key.startsWith(QStringLiteral("選手"))) {
             ReadPlayer(key.mid(2), value);
         } else if (const int slot = TimeOutSlots().value(key); slot > 0) {
-            Change([t, slot, v = ReadInt16(value, where_)](Game& g) { g.Team(t).SetTimeOutted(slot, v); });
+            Change(target, [t, slot, v = ReadInt16(value, where_)](Game& g) { g.Team(t).SetTimeOutted(slot, v); });
         } else if (const int slot = ElapsedSlots().value(key); slot > 0) {
-            Change([t, slot, v = ReadInt16(value, where_)](Game& g) { g.Team(t).SetAnElapsedTime(slot, v); });
+            Change(target, [t, slot, v = ReadInt16(value, where_)](Game& g) { g.Team(t).SetAnElapsedTime(slot, v); });
         }
     }
 
     void ReadPlayer(const QString& slotText, const QString& value)
     {
-        const int slot = ReadInt32(slotText, where_);
+        const QString team = TeamSection(team_);
+        const int slot = ReadInt32(slotText, where_, team + QStringLiteral("の選手の番号"));
         if (slot < 1 || slot > RosterSize)
-            RaiseAt(ErrorNumber::OutOfRange, where_, QStringLiteral("選手の番号が 1 から %1 の範囲にありません:「%2」").arg(RosterSize).arg(slotText));
+            RaiseAt(ErrorNumber::OutOfRange, where_,
+                    QStringLiteral("%1の選手の番号が 1 から %2 の範囲にありません:").arg(team).arg(RosterSize) + Quote(slotText));
+        const QString subject = QStringLiteral("%1の選手 %2").arg(team).arg(slot);
         const QStringList fields = value.split(FieldSeparator);
         if (fields.size() < PlayerFieldCount)
-            RaiseAt(ErrorNumber::BadFileFormat, where_, QStringLiteral("選手の項目が足りません:「%1」").arg(value));
-        const int number = ReadInt32(fields[0], where_);
-        Change([t = team_, slot, number, fields](Game& g) {
+            RaiseAt(ErrorNumber::BadFileFormat, where_,
+                    QStringLiteral("%1の項目が足りません（%2 個、%3 個必要です）:").arg(subject).arg(fields.size()).arg(PlayerFieldCount)
+                        + Quote(value));
+        const int number = ReadInt32(fields[0], where_, subject + QStringLiteral("の背番号"));
+        Change(QStringLiteral("%1/%2").arg(team).arg(slot), [t = team_, slot, number, fields](Game& g) {
             ::Player& player = g.Team(t).Player(slot);
             player.SetUniformNumber(number);
             player.SetName(fields[1]);
@@ -198,11 +219,9 @@ private:
 
     QDate ReadDate(const QString& value) const
     {
-        // A time of day after the date is accepted and dropped.
-        const QString text = value.trimmed().section(QLatin1Char(' '), 0, 0);
-        const QDate date = QDate::fromString(text, DateRead);
+        const QDate date = ParseDate(value);
         if (!date.isValid())
-            RaiseAt(ErrorNumber::TypeMismatch, where_, QStringLiteral("日付として読めません:「%1」").arg(value));
+            RaiseAt(ErrorNumber::TypeMismatch, where_, QStringLiteral("日付として読めません:") + Quote(value));
         return date;
     }
 
@@ -230,7 +249,9 @@ private:
     Location where_;
     Section section_ = Section::None;
     int team_ = 0;
+    bool headingFound_ = false;
     std::vector<GameFileChange> changes_;
+    QHash<QString, std::size_t> targets_;
 };
 
 } // namespace
@@ -241,23 +262,21 @@ QString GameFileText(const Game& game)
     out.Line(TournamentSection);
     out.Value(QStringLiteral("名称"), game.TournamentTitle());
     out.Value(QStringLiteral("No"), game.TournamentNo());
-    out.Value(QStringLiteral("日付"), game.TournamentDate().toString(DateWritten));
+    out.Value(QStringLiteral("日付"), DateText(game.TournamentDate()));
     out.Value(QStringLiteral("時刻"), game.TournamentTimeString());
     out.Value(QStringLiteral("場所"), game.TournamentPlace());
     out.Value(QStringLiteral("クオーター"), QuarterToString(game.Quarter()));
     out.Line(RulesSection);
-    out.Value(QStringLiteral("ゲーム時間（分）"), game.Setting().QuarterMinutes());
-    out.Value(QStringLiteral("ショットクロック（秒）"), game.Setting().ShotClockSecond());
-    out.Value(QStringLiteral("チームファウル（回）"), game.Setting().TeamFoulMax());
-    out.Value(QStringLiteral("個人ファウル（回）"), game.Setting().PlayerFoulMax());
+    for (const RuleField& rule : RuleFields())
+        out.Value(rule.key, (game.Setting().*rule.get)());
     WriteTeam(out, game, 0);
     WriteTeam(out, game, 1);
     return out.Text();
 }
 
-std::vector<GameFileChange> ParseGameFile(const QStringList& lines, const QString& path)
+std::vector<GameFileChange> ParseGameFile(const QString& text, const QString& path)
 {
-    return Reader(path).Read(lines);
+    return Reader(path).Read(text);
 }
 
 } // namespace fileformat
@@ -292,6 +311,8 @@ void Game::WriteFile(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
+    // Refused before anything changes: nothing written, the name kept.
+    fileformat::CheckSavable(*this);
     path_ = ExtractDirectory(fileName);
     fileName_ = ExtractFileName(fileName);
     // Both files are complete before either replaces its old copy.
@@ -310,8 +331,8 @@ void Game::ReadFile(const QString& fileName)
     const QString name = ExtractFileName(fileName);
     const QString gamePath = directory + name;
     const QString journalPath = fileformat::JournalPathFor(directory, name);
-    const auto changes = fileformat::ParseGameFile(fileformat::ReadLines(gamePath), gamePath);
-    const auto journal = fileformat::ParseJournalFile(fileformat::ReadLines(journalPath), journalPath);
+    const auto changes = fileformat::ParseGameFile(fileformat::ReadText(gamePath), gamePath);
+    const auto journal = fileformat::ParseJournalFile(fileformat::ReadText(journalPath), journalPath);
 
     // A trial run on a game of its own finds what the model refuses, so a
     // failed open leaves this game as it was.

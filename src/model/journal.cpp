@@ -3,9 +3,6 @@
 #include "model/game.h"
 #include "model/modelerror.h"
 
-namespace {
-
-// The person an entry is credited to, found from its team and number now.
 Player* FindTopicPerson(const Team& team, int number)
 {
     switch (number) {
@@ -15,6 +12,8 @@ Player* FindTopicPerson(const Team& team, int number)
     default: return number >= 0 ? team.FindPlayer(number) : nullptr;
     }
 }
+
+namespace {
 
 int ScoreOf(int type)
 {
@@ -31,6 +30,17 @@ bool IsTeamFoul(const QVariant& kind)
 {
     const QString text = TopicParamText(kind);
     return text != QLatin1String("F") && text != QLatin1String("B2");
+}
+
+[[noreturn]] void RaiseFoulWithoutSlot(int number, int count)
+{
+    const QString what = count > FoulSlotCount
+                             ? QStringLiteral("背番号 %1 のファウルが %2 回目になります（ファウルは 1 人 %3 回までです）。")
+                                   .arg(number)
+                                   .arg(count)
+                                   .arg(FoulSlotCount)
+                             : QStringLiteral("背番号 %1 のファウルの数が正しくありません（%2 回目）。").arg(number).arg(count);
+    throw KorvexError(ErrorNumber::OutOfRange, QStringLiteral("Journal.AddTopic"), what);
 }
 
 void CheckQuarter(int quarter, const char* source)
@@ -100,7 +110,7 @@ void Journal::AddTopic(int quarter, const QTime& time, int teamIndex, const QStr
             // The n-th foul fills slot n: a sixth foul (or a count that a removal
             // took below zero) has no slot to fill.
             if (type == TopicTypeCode::Foul && (personCount < 1 || personCount > FoulSlotCount))
-                RaiseOutOfRange(QString::fromLatin1(source));
+                RaiseFoulWithoutSlot(number, personCount);
         }
         score = CheckedAdd(team.QuarterScore(quarter), ScoreOf(type), source);
         fouls = team.QuarterFoulCount(quarter);
@@ -117,6 +127,7 @@ void Journal::AddTopic(int quarter, const QTime& time, int teamIndex, const QStr
     topic->SetTopicType(type);
     topic->SetTopicParam1(param1);
     topic->SetTopicParam2(param2);
+    topic->SetPerson(person);
     list.push_back(std::move(topic));
 
     if (personal) {
@@ -140,17 +151,15 @@ void Journal::AddTopic(int quarter, const QTime& time, int teamIndex, const QStr
 
 // The foul slot a removed foul entry filled: its latest slot less one for
 // every later foul entry of the same person.
-int Journal::FoulSlotOfRemoved(const Team& team, const JournalTopic& removed, int quarter, int index,
-                               int foulCount) const
+int Journal::FoulSlotOfRemoved(const JournalTopic& removed, int quarter, int index, int foulCount) const
 {
-    const Player* person = FindTopicPerson(team, removed.PlayerUniformNumber());
+    const Player* person = removed.Person();
     int later = 0;
     for (int q = quarter; q < QuarterCode::Count; ++q) {
         const TopicList& list = lists_[q];
         for (std::size_t i = q == quarter ? index : 0; i < list.size(); ++i) {
             const JournalTopic& t = *list[i];
-            if (t.TopicType() == TopicTypeCode::Foul && t.TeamIndex() == removed.TeamIndex()
-                && FindTopicPerson(team, t.PlayerUniformNumber()) == person)
+            if (t.TopicType() == TopicTypeCode::Foul && t.Person() == person)
                 ++later;
         }
     }
@@ -181,13 +190,15 @@ void Journal::RemoveTopic(int quarter, int index)
     int fouls = 0;
     const bool personal = entry.PlayerUniformNumber() != PersonNumber::None;
     if (personal) {
-        person = FindTopicPerson(team, entry.PlayerUniformNumber());
+        // The counts moved on whoever the entry was credited to, whatever
+        // number that person wears now.
+        person = entry.Person();
         if (person) {
             const int before = person->TopicCount(type);
             personCount = CheckedAdd(before, -1, source);
             if (type == TopicTypeCode::Foul && before >= 1 && before <= FoulSlotCount) {
                 foulLast = before;
-                foulSlot = FoulSlotOfRemoved(team, entry, quarter, index, before);
+                foulSlot = FoulSlotOfRemoved(entry, quarter, index, before);
             }
         }
         score = CheckedAdd(team.QuarterScore(quarter), -ScoreOf(type), source);
@@ -245,6 +256,28 @@ int Journal::FindFirstQuarter(int teamIndex, int number, int type) const
             return q;
     }
     return -1;
+}
+
+int Journal::TopicCountOf(const Player& person) const
+{
+    int count = 0;
+    for (const TopicList& list : lists_) {
+        for (const auto& topic : list)
+            count += topic->Person() == &person ? 1 : 0;
+    }
+    return count;
+}
+
+void Journal::RenumberTopicsOf(const Player& person, int number)
+{
+    for (TopicList& list : lists_) {
+        for (auto& topic : list) {
+            if (topic->Person() == &person) {
+                topic->SetPlayerUniformNumber(number);
+                dirty_ = true;
+            }
+        }
+    }
 }
 
 void Journal::TermAllTopics()

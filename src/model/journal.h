@@ -12,7 +12,13 @@
 #include <vector>
 
 class Game;
+class Player;
 class Team;
+
+// The person an entry of that team and number is credited to by the rules of
+// adding: -3 and -2 the coaches, 0 or more the first roster slot holding the
+// number, anything else nobody.
+Player* FindTopicPerson(const Team& team, int number);
 
 // The recorded events of a game, one ordered list per period 0 to 7.
 // Positions count from 1. Adding and removing entries is the only road by
@@ -50,6 +56,11 @@ public:
     // First period 1 to 6 holding a matching entry, or -1.
     int FindFirstQuarter(int teamIndex, int number, int type) const;
 
+    // Entries credited to that person, in every period.
+    int TopicCountOf(const Player& person) const;
+    // Gives every entry credited to that person the new number.
+    void RenumberTopicsOf(const Player& person, int number);
+
     void ClearResult();
     void Clear();
     bool IsDirty() const { return dirty_; }
@@ -61,8 +72,7 @@ private:
     const TopicList& List(int quarter) const;
     TopicList& List(int quarter);
     void TermAllTopics();
-    int FoulSlotOfRemoved(const Team& team, const JournalTopic& removed, int quarter, int index,
-                          int foulCount) const;
+    int FoulSlotOfRemoved(const JournalTopic& removed, int quarter, int index, int foulCount) const;
 
     Game* parent_ = nullptr;
     bool dirty_ = false;

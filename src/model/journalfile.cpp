@@ -4,12 +4,12 @@
 #include "util/paths.h"
 
 #include <algorithm>
+#include <array>
 
 namespace fileformat {
 namespace {
 
 const QString Comma = QStringLiteral(",");
-const QString ClockFormatWritten = QStringLiteral("h:mm:ss");
 constexpr int LastWrittenQuarter = QuarterCode::ExtraSecond;
 
 const QString QuarterColumn = QStringLiteral("クオーター");
@@ -35,7 +35,7 @@ QString EntryLine(int quarter, const JournalTopic& topic)
     name.replace(Comma, QStringLiteral("，"));
     return QStringList{
         QuarterToString(quarter),
-        topic.TimeOnQuarter().toString(ClockFormatWritten),
+        ClockText(topic.TimeOnQuarter()),
         OneLine(topic.TeamChar()),
         QString::number(topic.PlayerUniformNumber()),
         name,
@@ -46,23 +46,78 @@ QString EntryLine(int quarter, const JournalTopic& topic)
         .join(Comma);
 }
 
-// h:mm:ss with the hour unpadded, as written; each part one or two digits.
-QTime ReadClock(const QString& field, const Location& where)
+enum class Column { Quarter, Clock, Team, Number, Topic, Param1, Param2 };
+
+// The columns of the first line that the reader knows, by their position.
+struct ColumnLayout
 {
-    const QStringList parts = field.trimmed().split(QLatin1Char(':'));
-    int values[3] = {-1, -1, -1};
-    if (parts.size() == 3) {
-        for (int i = 0; i < 3; ++i) {
-            const QString& part = parts[i];
-            const bool digits = !part.isEmpty() && part.size() <= 2
-                                && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-            values[i] = digits ? part.toInt() : -1;
+    qsizetype columnCount = 0;
+    std::vector<std::pair<qsizetype, Column>> known;
+};
+
+const std::array<std::pair<QString, Column>, 7>& ColumnNames()
+{
+    static const std::array<std::pair<QString, Column>, 7> names{{
+        {QuarterColumn, Column::Quarter},
+        {ClockColumn, Column::Clock},
+        {TeamColumn, Column::Team},
+        {NumberColumn, Column::Number},
+        {TopicColumn, Column::Topic},
+        {Param1Column, Column::Param1},
+        {Param2Column, Column::Param2},
+    }};
+    return names;
+}
+
+// A journal without these is no journal; the parameters may be missing.
+constexpr Column RequiredColumns[] = {Column::Quarter, Column::Clock, Column::Team, Column::Number, Column::Topic};
+
+ColumnLayout ReadHeader(QStringView line, const Location& where)
+{
+    ColumnLayout header;
+    for (const QStringView name : line.tokenize(Comma)) {
+        for (const auto& [text, column] : ColumnNames()) {
+            if (name == text)
+                header.known.emplace_back(header.columnCount, column);
+        }
+        ++header.columnCount;
+    }
+    QStringList missing;
+    for (const Column required : RequiredColumns) {
+        const bool found = std::any_of(header.known.begin(), header.known.end(),
+                                       [required](const auto& known) { return known.second == required; });
+        if (!found) {
+            for (const auto& [text, column] : ColumnNames()) {
+                if (column == required)
+                    missing << text;
+            }
         }
     }
-    const QTime time(values[0], values[1], values[2]);
-    if (!time.isValid())
-        RaiseAt(ErrorNumber::TypeMismatch, where, QStringLiteral("時刻として読めません:「%1」").arg(field));
-    return time;
+    if (!missing.isEmpty())
+        RaiseAt(ErrorNumber::BadFileFormat, where,
+                QStringLiteral("ジャーナルファイルではありません: 1 行目に見出し（%1）がありません:").arg(missing.join(QStringLiteral("、")))
+                    + Quote(line));
+    return header;
+}
+
+void ReadField(JournalLine& values, Column column, QStringView field)
+{
+    switch (column) {
+    case Column::Quarter: values.quarter = StringToQuarter(field.toString()); break;
+    case Column::Clock:
+        values.time = ParseClock(field);
+        if (!values.time.isValid())
+            RaiseAt(ErrorNumber::TypeMismatch, values.where, QStringLiteral("時計が読めません（h:mm:ss）:") + Quote(field));
+        break;
+    case Column::Team:
+        values.teamText = field.left(8).toString();
+        values.teamIndex = TeamCharToIndex(field.toString());
+        break;
+    case Column::Number: values.number = ReadInt32(field.toString(), values.where, QStringLiteral("背番号")); break;
+    case Column::Topic: values.type = StringToTopicType(field.toString()); break;
+    case Column::Param1: values.param1 = field.toString(); break;
+    case Column::Param2: values.param2 = field.toString(); break;
+    }
 }
 
 // The game clock stamps the entries that the team's recorders make.
@@ -100,6 +155,15 @@ bool ReplaySubstitution(Game& game, const JournalLine& out, const JournalLine& i
     return true;
 }
 
+// What a journal line records, for the message when it is refused.
+QString EntryText(const JournalLine& line)
+{
+    const QString topic = TopicTypeToString(line.type);
+    return QStringLiteral("チーム%1・背番号 %2 の%3")
+        .arg(Quote(line.teamText), QString::number(line.number),
+             topic.isEmpty() ? QStringLiteral("記録") : QStringLiteral("「%1」").arg(topic));
+}
+
 void AddLine(Game& game, const JournalLine& line)
 {
     game.Journal().AddTopic(line.quarter, line.time, line.teamIndex, TeamIndexToChar(line.teamIndex), line.number,
@@ -125,42 +189,37 @@ QString JournalFileText(const Game& game)
     return text;
 }
 
-std::vector<JournalLine> ParseJournalFile(const QStringList& lines, const QString& path)
+std::vector<JournalLine> ParseJournalFile(const QString& text, const QString& path)
 {
-    if (lines.isEmpty())
+    LineReader lines(text);
+    QStringView first;
+    if (!lines.Next(first))
         RaiseAt(ErrorNumber::InputPastEnd, Location{path, 1}, QStringLiteral("ジャーナルファイルが空です"));
-    const QStringList columns = lines.first().split(Comma);
+    const ColumnLayout header = ReadHeader(first, Location{path, 1});
 
     std::vector<JournalLine> entries;
-    entries.reserve(lines.size() - 1);
     // The values carry over from line to line, so a short line takes the
     // missing columns from the line before.
     JournalLine values;
-    for (int i = 1; i < lines.size(); ++i) {
-        if (lines[i].isEmpty())
+    int number = 1;
+    for (QStringView line; lines.Next(line);) {
+        ++number;
+        if (line.isEmpty())
             continue;
-        values.where = Location{path, i + 1};
-        const QStringList fields = lines[i].split(Comma);
-        if (fields.size() > columns.size())
+        values.where = Location{path, number};
+        const qsizetype fieldCount = line.count(Comma) + 1;
+        if (fieldCount > header.columnCount)
             RaiseAt(ErrorNumber::OutOfRange, values.where,
-                    QStringLiteral("項目が見出しより多くあります（%1 個）").arg(fields.size()));
-        for (int f = 0; f < fields.size(); ++f) {
-            const QString& column = columns[f];
-            const QString& field = fields[f];
-            if (column == QuarterColumn)
-                values.quarter = StringToQuarter(field);
-            else if (column == ClockColumn)
-                values.time = ReadClock(field, values.where);
-            else if (column == TeamColumn)
-                values.teamIndex = TeamCharToIndex(field);
-            else if (column == NumberColumn)
-                values.number = ReadInt32(field, values.where);
-            else if (column == TopicColumn)
-                values.type = StringToTopicType(field);
-            else if (column == Param1Column)
-                values.param1 = field;
-            else if (column == Param2Column)
-                values.param2 = field;
+                    QStringLiteral("項目が見出しより多くあります（%1 個、見出しは %2 個）").arg(fieldCount).arg(header.columnCount));
+        if (entries.size() >= std::size_t(MaxJournalEntries))
+            RaiseAt(ErrorNumber::BadFileFormat, values.where,
+                    QStringLiteral("記録が多すぎます（%1 件まで）").arg(MaxJournalEntries));
+        auto known = header.known.begin();
+        qsizetype position = 0;
+        for (const QStringView field : line.tokenize(Comma)) {
+            for (; known != header.known.end() && known->first == position; ++known)
+                ReadField(values, known->second, field);
+            ++position;
         }
         entries.push_back(values);
     }
@@ -179,7 +238,7 @@ void ApplyJournal(Game& game, const std::vector<JournalLine>& lines)
             else
                 AddLine(game, line);
         } catch (const KorvexError& error) {
-            ReRaiseAt(error, line.where);
+            ReRaiseAt(error, line.where, EntryText(line));
         }
     }
     SetClock(game, quarter, time);

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class Journal;
+class Player;
 
 // A parameter of an entry as text: empty for an empty value, the decimal text
 // of a number, the text itself otherwise. Every reader of a parameter uses it,
@@ -37,6 +38,10 @@ public:
     void SetTopicParam1(const QVariant& value) { topicParam1_ = value; }
     QVariant TopicParam2() const { return topicParam2_; }
     void SetTopicParam2(const QVariant& value) { topicParam2_ = value; }
+    // Whom the entry was credited to when it was added (null: nobody). The
+    // entry keeps following that person when the person's number changes.
+    Player* Person() const { return person_; }
+    void SetPerson(Player* person) { person_ = person; }
     // The journal grid row: "mm:ss", team letter, number text, name, topic, TAB-separated.
     QString ClipText() const;
 
@@ -49,4 +54,5 @@ private:
     int topicType_ = 0;
     QVariant topicParam1_;
     QVariant topicParam2_;
+    Player* person_ = nullptr;
 };

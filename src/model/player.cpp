@@ -14,6 +14,17 @@ bool IsCoachNumber(int number)
     return number == PersonNumber::HeadCoach || number == PersonNumber::AssistantCoach;
 }
 
+Journal* JournalOf(const Team* team)
+{
+    const Game* game = GameOf(team);
+    return game ? &game->Journal() : nullptr;
+}
+
+bool IsCoachOf(const Team& team, const Player& person)
+{
+    return &team.Coach() == &person || &team.ACoach() == &person;
+}
+
 void CheckFoulSlot(int slot)
 {
     if (slot < 1 || slot > FoulSlotCount)
@@ -28,10 +39,31 @@ void Player::Init(::Team* parent)
     uniformNumber_ = PersonNumber::None;
 }
 
+// A player's recorded entries follow him to his new number, so the saved
+// journal names him again. A number under which the journal would credit them
+// to somebody else (none, or a coach's) is refused while he has entries.
 void Player::SetUniformNumber(int value)
 {
+    if (value != uniformNumber_) {
+        if (Journal* journal = JournalOf(parent_); journal && journal->TopicCountOf(*this) > 0) {
+            CheckKeepsEntries(value, "Player.UniformNumber");
+            journal->RenumberTopicsOf(*this, value);
+        }
+    }
     uniformNumber_ = value;
     MarkDirty();
+}
+
+void Player::CheckKeepsEntries(int value, const char* source) const
+{
+    const bool coach = IsCoachOf(*parent_, *this);
+    if (!coach && value >= 0)
+        return;
+    const QString subject = coach ? QStringLiteral("コーチ") : QStringLiteral("背番号 %1 の選手").arg(uniformNumber_);
+    const QString what = !coach && value == PersonNumber::None
+                             ? QStringLiteral("%1には記録があるため、背番号を空欄にできません。").arg(subject)
+                             : QStringLiteral("%1には記録があるため、番号を %2 にできません。").arg(subject).arg(value);
+    throw KorvexError(ErrorNumber::InvalidArgument, QString::fromLatin1(source), what);
 }
 
 QString Player::UniformNumberString() const
@@ -258,6 +290,8 @@ void Player::ClearResult()
 
 void Player::Clear()
 {
+    if (Journal* journal = JournalOf(parent_); journal && journal->TopicCountOf(*this) > 0)
+        CheckKeepsEntries(PersonNumber::None, "Player.Clear");
     uniformNumber_ = PersonNumber::None;
     position_.clear();
     name_.clear();

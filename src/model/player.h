@@ -20,6 +20,9 @@ public:
     ::Team* Parent() const { return parent_; }
 
     int UniformNumber() const { return uniformNumber_; }
+    // The player's recorded entries take the new number with him. While he has
+    // entries, a number they could not be credited back under (none, or below
+    // 0; for a coach any other) is refused with error 5 and changes nothing.
     void SetUniformNumber(int value);
     QString UniformNumberString() const;
     QString Position() const { return position_; }
@@ -98,11 +101,13 @@ public:
     // Roster check of one slot: a line ending in CR LF, or empty text.
     QString Validate(int slot) const;
     void ClearResult();
+    // Refused like clearing the number while the player has entries.
     void Clear();
     bool IsDirty() const { return dirty_; }
     void ClearDirty() { dirty_ = false; }
 
 private:
+    void CheckKeepsEntries(int value, const char* source) const;
     void AddOwnTopic(int type, const QVariant& param1 = {}, const QVariant& param2 = {});
     void CountFoulKinds();
     void MarkDirty() { dirty_ = true; }

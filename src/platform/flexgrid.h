@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/twips.h"
 #include "util/gridhit.h"
 
 #include <QAbstractScrollArea>
@@ -116,8 +117,6 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 } // namespace FlexButton
 
-// Twips: 15 to the pixel, whatever the screen, so layouts are reproducible.
-constexpr int TwipsPerPixel = 15;
 int PixelsFromTwips(double twips);
 int TwipsFromPixels(int pixels);
 

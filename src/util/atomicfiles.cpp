@@ -1,9 +1,11 @@
 #include "util/atomicfiles.h"
 
+#include "util/errors.h"
 #include "util/fileerrors.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <memory>
@@ -66,13 +68,14 @@ void Restore(const Previous& previous)
 Previous ReadPrevious(const QString& path)
 {
     Previous previous{path, std::nullopt};
-    QFile old(path);
-    if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            RaiseFileWriteError(path);
-        previous.bytes = old.readAll();
-        if (old.error() != QFileDevice::NoError)
-            RaiseFileWriteError(path);
+    if (QFileInfo::exists(path)) {
+        try {
+            previous.bytes = ReadFileBytes(path);
+        } catch (const KorvexError& error) {
+            throw KorvexError(error.Number(), error.Source(),
+                              QStringLiteral("ファイルに書き込めません。置き換える前のファイルを読めません: ")
+                                  + error.Description());
+        }
     }
     return previous;
 }
@@ -85,6 +88,8 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
     // here: a failure leaves every old file untouched.
     std::vector<std::unique_ptr<QSaveFile>> staged;
     std::vector<Previous> previous;
+    for (const PendingFile& pending : files)
+        CheckWritableTarget(pending.path);
     for (const PendingFile& pending : files) {
         auto file = std::make_unique<QSaveFile>(pending.path);
         if (!file->open(QIODevice::WriteOnly) || !WriteAll(*file, pending.bytes) || !file->flush())

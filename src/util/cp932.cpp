@@ -27,6 +27,10 @@ char16_t MapLookAlike(char16_t c)
     case 0x00A2: return 0xFFE0; // cent
     case 0x00A3: return 0xFFE1; // pound
     case 0x00AC: return 0xFFE2; // not sign
+    // The code page's own bytes 0x5C and 0x7E are what these keys mean to a
+    // Japanese user; the converter has no mapping for them.
+    case 0x00A5: return 0x005C; // yen sign
+    case 0x203E: return 0x007E; // overline
     default: return c;
     }
 }
@@ -141,21 +145,27 @@ QString DecodeCp932(QByteArrayView bytes)
     return DecodeSlowly(bytes);
 }
 
+bool LineReader::Next(QStringView& line)
+{
+    const qsizetype size = text_.size();
+    if (pos_ >= size)
+        return false;
+    const qsizetype start = pos_;
+    qsizetype i = start;
+    while (i < size && text_[i] != u'\r' && text_[i] != u'\n')
+        ++i;
+    line = text_.sliced(start, i - start);
+    if (i < size && text_[i] == u'\r' && i + 1 < size && text_[i + 1] == u'\n')
+        ++i;
+    pos_ = i + 1;
+    return true;
+}
+
 QStringList SplitLines(const QString& text)
 {
     QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < size)
-        lines.append(text.mid(start));
+    LineReader reader(text);
+    for (QStringView line; reader.Next(line);)
+        lines.append(line.toString());
     return lines;
 }

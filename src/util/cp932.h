@@ -19,3 +19,20 @@ QString DecodeCp932(QByteArrayView bytes);
 // line without an end is a line too, and text ending in a line end has no
 // empty line after it.
 QStringList SplitLines(const QString& text);
+
+// The same lines one at a time, as views into the text, so that a large file
+// never becomes a list of many small strings.
+class LineReader
+{
+public:
+    explicit LineReader(QStringView text)
+        : text_(text)
+    {
+    }
+    // The next line, or false at the end.
+    bool Next(QStringView& line);
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+};

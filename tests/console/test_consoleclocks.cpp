@@ -469,7 +469,10 @@ TEST_F(ConsoleClockTest, ClearingTheResultsDuringTheWaitEndsTheCheck)
 TEST_F(ConsoleClockTest, ClosingDuringTheWaitTouchesNothingAfterwards)
 {
     StartStopped();
-    clock.duringWait = [this] { window->close(); };
+    clock.duringWait = [this] {
+        boxes.answers = {MessageResult::No};
+        window->close();
+    };
     RunOutPeriod();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(game().Quarter(), QuarterCode::First);

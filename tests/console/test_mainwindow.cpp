@@ -322,6 +322,7 @@ TEST_F(MainWindowTest, EveryRefreshMarksTheGameChanged)
 TEST_F(MainWindowTest, ClosingPausesARunningClock)
 {
     StartGame();
+    boxes.answers = {MessageResult::No};
     window->close();
     EXPECT_FALSE(window->IsClockRunning());
     EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
@@ -332,6 +333,7 @@ TEST_F(MainWindowTest, ClosingEndsARunningTimeOutCountdown)
     StartGame();
     PauseButton();
     Click(QStringLiteral("cmdTimeOut_1"));
+    boxes.answers = {MessageResult::No};
     window->close();
     EXPECT_FALSE(window->IsClockRunning());
 }

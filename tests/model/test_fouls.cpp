@@ -143,9 +143,10 @@ TEST_F(Fouls, SixthFoulEntryIsRefusedWhole)
     EXPECT_FALSE(game.IsDirty());
 }
 
-// A foul entry removed after its number passed to another player lowers that
-// player's count below zero; the next foul would have no slot and is refused whole.
-TEST_F(Fouls, FoulWithNoSlotToFillIsRefusedWhole)
+// A foul entry recorded for a number nobody held belongs to nobody: removing it
+// after a player took that number leaves his count alone, and his next foul is
+// his first.
+TEST_F(Fouls, AFoulForANumberNobodyHeldNeverCountsForWhoeverTakesItLater)
 {
     At(2);
     Journal& journal = game.Journal();
@@ -153,7 +154,27 @@ TEST_F(Fouls, FoulWithNoSlotToFillIsRefusedWhole)
     Player& p = A().Player(6);
     p.SetUniformNumber(20);
     journal.RemoveTopic(2, 1);
-    ASSERT_EQ(p.FoulCount(), -1);
+    ASSERT_EQ(p.FoulCount(), 0);
+
+    EventLog log(game);
+    game.ClearDirty();
+    p.Foul(QStringLiteral("P"));
+    EXPECT_EQ(journal.TopicCount(2), 1);
+    EXPECT_EQ(p.FoulCount(), 1);
+    EXPECT_EQ(p.FoulType(1), QStringLiteral("P"));
+    EXPECT_EQ(A().QuarterFoulCount(2), 1);
+    EXPECT_EQ(log.inserts.size(), 1u);
+    EXPECT_TRUE(game.IsDirty());
+}
+
+// A count taken below zero behind the journal's back leaves the next foul no
+// slot to fill: refused whole.
+TEST_F(Fouls, FoulWithNoSlotToFillIsRefusedWhole)
+{
+    At(2);
+    Journal& journal = game.Journal();
+    Player& p = A().Player(1);
+    p.SetTopicCount(TopicTypeCode::Foul, -1);
 
     EventLog log(game);
     game.ClearDirty();

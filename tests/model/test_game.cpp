@@ -179,9 +179,10 @@ TEST_F(GameRecord, TopicTextsOfTheJournalRow)
               QStringLiteral("06:10\tA\t4\t") + four.Name() + QStringLiteral("\t２Ｐショット成功"));
     EXPECT_EQ(journal.Topic(1, 2).ClipText(), QStringLiteral("06:10\tA\tTeam\t\tチャージドタイムアウト（前半の１回目）"));
     EXPECT_EQ(journal.Topic(1, 3).TopicString(), QStringLiteral("ファウル（P1  1回目）"));
+    // The entries follow the player to his new number.
     four.SetUniformNumber(40);
-    EXPECT_EQ(journal.Topic(1, 1).PlayerName(), QString());
-    EXPECT_EQ(journal.Topic(1, 1).PlayerUniformNumberText(), QStringLiteral("4"));
+    EXPECT_EQ(journal.Topic(1, 1).PlayerName(), four.Name());
+    EXPECT_EQ(journal.Topic(1, 1).PlayerUniformNumberText(), QStringLiteral("40"));
 }
 
 TEST_F(GameRecord, TopicStringTreatsEmptyAndNumberParametersAlike)

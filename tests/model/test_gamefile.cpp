@@ -73,13 +73,14 @@ TEST_F(GameFileTest, DemonstrationGameWritesTheEightyEightLines)
 
 TEST_F(GameFileTest, AClearedSlotAndTurnoverPointsAreWrittenInBothTeamBlocks)
 {
-    game.Team(0).Player(7).Clear();
-    game.Team(0).Player(7).SetPlayTime(QStringLiteral("0:00:00"));
-    game.Team(0).Player(7).SetLenovoStats(QStringLiteral("0"));
+    // Slot 12 (number 15) has no entries, so it can be cleared.
+    game.Team(0).Player(12).Clear();
+    game.Team(0).Player(12).SetPlayTime(QStringLiteral("0:00:00"));
+    game.Team(0).Player(12).SetLenovoStats(QStringLiteral("0"));
     game.SetTeamATurnOverPoint(12);
     game.SetTeamBTurnOverPoint(-3);
     const QStringList lines = CrLfLines(Bytes(Save()));
-    EXPECT_EQ(lines[38], QStringLiteral("選手7：-1、、、、、0:00:00、0"));
+    EXPECT_EQ(lines[43], QStringLiteral("選手12：-1、、、、、0:00:00、0"));
     for (int block : {30, 68}) {
         EXPECT_EQ(lines[block], QStringLiteral("Aチームのターンオーバーポイント：12"));
         EXPECT_EQ(lines[block + 1], QStringLiteral("Bチームのターンオーバーポイント：-3"));

@@ -318,7 +318,7 @@ TEST_F(Recording, EntryForANumberNobodyHoldsKeepsTheTeamFigures)
     EXPECT_EQ(A().QuarterScore(2), 0);
     EXPECT_EQ(A().QuarterFoulCount(2), 0);
     EXPECT_EQ(A().QuarterFoulCount(3), 0);
-    EXPECT_EQ(A().Player(1).FoulCount(), 1); // nobody held number 1 any more
+    EXPECT_EQ(A().Player(1).FoulCount(), 0); // the entry followed him to number 10
     EXPECT_EQ(log.deletes.size(), 3u);
 }
 

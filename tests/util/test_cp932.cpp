@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
         EncodeCase{"em dash", QString(QChar(0x2014)), QByteArray("\x81\x5c")},
         EncodeCase{"double vertical line", QString(QChar(0x2016)), QByteArray("\x81\x61")},
         EncodeCase{"cent pound not", QStringLiteral("\u00a2\u00a3\u00ac"), QByteArray("\x81\x91\x81\x92\x81\xca")},
+        EncodeCase{"yen sign and overline", QStringLiteral("\u00a5100\u203e"), QByteArray("\x5c" "100\x7e")},
         EncodeCase{"NEC specials", QStringLiteral("①Ⅰ"), QByteArray("\x87\x40\x87\x54")},
         EncodeCase{"unencodable", QStringLiteral("a\u00e9b\U0001F600c"), QByteArray("a?b?c")},
         EncodeCase{"encodable after unencodable", QStringLiteral("\u00e9山、\u00e9"), QByteArray("?\x8e\x52\x81\x41?")},

@@ -4,6 +4,7 @@
 #include "console/frmmain.h"
 #include "console/support/drivenclock.h"
 #include "model/game.h"
+#include "platform/filedialogs.h"
 #include "platform/messagebox.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
@@ -16,7 +17,7 @@
 #include <memory>
 
 // A fresh demonstration game and its main window on a driven clock, with
-// every sound, message box and error box recorded instead of shown.
+// every sound, message box, file dialog and error box recorded instead of shown.
 class ConsoleFixture : public ::testing::Test
 {
 protected:
@@ -54,5 +55,8 @@ protected:
     ScopedErrorBoxSeam errorScope{&errors};
     RecordingMessageBox boxes;
     ScopedMessageBoxSeam boxScope{&boxes};
+    // Cancelled unless a test gives an answer: no real dialog ever opens.
+    RecordingFileDialog dialogs;
+    ScopedFileDialogSeam dialogScope{&dialogs};
     std::unique_ptr<frmMain> window;
 };

@@ -1,0 +1,158 @@
+// The main window's score board and pages, and moving between them.
+#include "console/frmmain.h"
+
+#include "console/consolelayout.h"
+#include "console/pagecontainer.h"
+#include "console/teamaverage.h"
+#include "model/game.h"
+#include "platform/messagebox.h"
+#include "platform/tabs.h"
+#include "util/ui/guardedconnect.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTabBar>
+
+namespace {
+
+const char* const PageCaptions[frmMain::PageCount] = {
+    "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアべレージ",
+};
+const char* const PageTitles[frmMain::PageCount] = {
+    "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアベレージ",
+};
+
+constexpr int AveragePage = 5;
+
+QString ApplicationTitle()
+{
+    return QGuiApplication::applicationDisplayName();
+}
+
+} // namespace
+
+void frmMain::BuildScoreboard(QWidget* central)
+{
+    for (int t = 0; t < 2; ++t) {
+        const quint32 colour = t == 0 ? ColourCode::Red : ColourCode::Blue;
+        const int nameLeft = t == 0 ? 600 : 7020;
+        const int scoreLeft = t == 0 ? 3660 : 6180;
+        lblTeamChar_[t] = ConsoleLabel(central, "", t == 0 ? QStringLiteral("A") : QStringLiteral("B"),
+                                       Twips(t == 0 ? 240 : 10080, 540, 255, 375), ConsoleFont(15.75, true));
+        lblTeamChar_[t]->setObjectName(IndexedName("lblTeamChar", t));
+        SetTextColour(lblTeamChar_[t], colour);
+        lblTeamChar_[t]->setAlignment(Qt::AlignCenter);
+
+        ShapeFrame(central, IndexedName("shpTeamName", t), Twips(nameLeft, 540, 2955, 375), colour);
+        lblTeamName_[t] = ConsoleLabel(central, "", QString(), Twips(nameLeft, 540, 2955, 375), ConsoleFont(18));
+        lblTeamName_[t]->setObjectName(IndexedName("lblTeamName", t));
+        lblTeamName_[t]->setAlignment(Qt::AlignCenter);
+
+        ShapeFrame(central, IndexedName("shpTeamScore", t), Twips(scoreLeft, 540, 735, 375), colour);
+        lblTeamScore_[t] = ConsoleLabel(central, "", QStringLiteral("0"), Twips(scoreLeft, 540, 735, 375), ConsoleFont(18));
+        lblTeamScore_[t]->setObjectName(IndexedName("lblTeamScore", t));
+        lblTeamScore_[t]->setAlignment(Qt::AlignCenter);
+    }
+    QLabel* vs = ConsoleLabel(central, "lblVS", QStringLiteral("v s"), Twips(4740, 420, 975, 495), ConsoleFont(24, true));
+    vs->setAlignment(Qt::AlignCenter);
+}
+
+void frmMain::BuildPages(QWidget* central)
+{
+    tabView_ = new TabView(central);
+    tabView_->setObjectName(QStringLiteral("tabView"));
+    tabView_->setToolTip(QStringLiteral("Ctrlキー+Tabキーで移動します。"));
+    tabView_->setGeometry(Twips(60, 1020, 10455, 7095));
+    for (const char* caption : PageCaptions)
+        tabView_->AddTab(QString::fromUtf8(caption));
+    QWidget* area = tabView_->PageArea();
+    area->resize(tabView_->width(), tabView_->height() - tabView_->TabBar()->sizeHint().height());
+
+    const QRect containerRect = Twips(120, 120, 10275, 6615);
+    auto plain = [area, &containerRect](const char* name) {
+        auto* container = new QWidget(area);
+        container->setObjectName(QLatin1String(name));
+        container->setGeometry(containerRect);
+        return container;
+    };
+    PanelRegist_ = plain("PanelRegist");
+    for (int i = 1; i <= 2; ++i) {
+        picView_[i] = new PageContainer(area);
+        picView_[i]->setObjectName(IndexedName("picView", i));
+        picView_[i]->setGeometry(containerRect);
+        ConnectGuarded(picView_[i], &PageContainer::GotFocus, this, [this] { tabView_->setFocus(); });
+    }
+    PanelPreview_ = plain("PanelPreview");
+    PanelBoxscorePreview_ = plain("PanelBoxscorePreview");
+    TeamAverage_ = new TeamAverage(area);
+    TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
+    TeamAverage_->setGeometry(containerRect);
+
+    // Each page's small title lies at its foot, beneath the page's container.
+    for (int page = 0; page < PageCount; ++page) {
+        const QByteArray name = "Label" + QByteArray::number(page + 2);
+        QLabel*& title = pageTitles_[page];
+        title = ConsoleLabel(area, name.constData(), QString::fromUtf8(PageTitles[page]),
+                             QRect(containerRect.right() - 160, area->height() - 14, 160, 12), ConsoleFont(9));
+        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        SetTextColour(title, ColourCode::Blue);
+        title->setVisible(page == 0);
+        title->lower();
+    }
+    ConnectGuarded(tabView_, &TabView::Click, this, [this](int previous) { tabView_Click(previous); });
+}
+
+QWidget* frmMain::PageWidget(int page) const
+{
+    switch (page) {
+    case 0:
+        return PanelRegist_;
+    case 1:
+    case 2:
+        return picView_[page];
+    case 3:
+        return PanelPreview_;
+    case 4:
+        return PanelBoxscorePreview_;
+    case 5:
+        return TeamAverage_;
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::Average()
+{
+    TeamAverage_->FillAll();
+}
+
+void frmMain::ShowPage(int page)
+{
+    if (QWidget* container = PageWidget(page))
+        container->show();
+    for (int i = 0; i < PageCount; ++i)
+        pageTitles_[i]->setVisible(i == page);
+}
+
+void frmMain::tabView_Click(int previousTab)
+{
+    if (QWidget* container = PageWidget(previousTab))
+        container->hide();
+    if (previousTab == 1)
+        PauseIfRunning();
+    ShowPage(tabView_->Tab());
+    if (tabView_->Tab() == AveragePage)
+        Average();
+
+    if (previousTab == 0) {
+        const QString problems = gmCurrent_->Validate();
+        if (!problems.isEmpty()) {
+            ShowMessageBox(this, MessageIcon::Exclamation, ApplicationTitle(), problems);
+            tabView_->SetTab(0);
+            return;
+        }
+    }
+    if (tabView_->Tab() == 1)
+        RefreshPlayerGrids();
+}
+

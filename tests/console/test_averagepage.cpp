@@ -1,0 +1,56 @@
+// The comparison page in the main window: filled each time it is shown.
+#include "console/support/consolefixture.h"
+#include "console/teamaverage.h"
+#include "model/player.h"
+#include "model/team.h"
+#include "platform/flexgrid.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+class AveragePage : public ConsoleFixture
+{
+protected:
+    void ShowAveragePage() { QTest::keyClick(window.get(), Qt::Key_F7); }
+    TeamAverage* Page() const { return Find<TeamAverage>(QStringLiteral("TeamAverage")); }
+};
+
+TEST_F(AveragePage, FilledWhenShownAndAgainEachTime)
+{
+    ASSERT_FALSE(Page()->isVisible());
+    EXPECT_EQ(Text(QStringLiteral("lblTeamA_0")), QString());
+    ShowAveragePage();
+    ASSERT_TRUE(Page()->isVisible());
+    EXPECT_EQ(Text(QStringLiteral("lblTeamA_0")), QStringLiteral("0 - 0  (0%)"));
+    EXPECT_EQ(Text(QStringLiteral("lblTeamB_4")), QStringLiteral("0"));
+    EXPECT_EQ(Page()->MSFlexGrid1()->TextMatrix(1, 7), QStringLiteral("95"));
+
+    // What is recorded meanwhile shows at the next visit, not before.
+    ShowConsolePage();
+    Player& player = game().Team(1).Player(1);
+    player.Assist();
+    player.Assist();
+    EXPECT_EQ(Text(QStringLiteral("lblTeamB_4")), QStringLiteral("0"));
+    ShowAveragePage();
+    EXPECT_EQ(Text(QStringLiteral("lblTeamB_4")), QStringLiteral("2"));
+}
+
+TEST_F(AveragePage, SeenOnScreen)
+{
+    ShowAveragePage();
+    const QImage shot = window->grab().toImage();
+    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
+    QDir().mkpath(dir);
+    shot.save(QDir(dir).filePath(QStringLiteral("main-average-page.png")));
+    // The page lies inside the tab view, its grid below the last row.
+    const QRect grid = Page()->MSFlexGrid1()->geometry();
+    EXPECT_GT(grid.top(), Find<QLabel>(QStringLiteral("lblTeamA_7"))->geometry().bottom());
+    EXPECT_LE(Page()->geometry().bottom(), Page()->parentWidget()->height());
+}
+
+} // namespace

@@ -1,0 +1,405 @@
+// The file commands as the scorer meets them: menu, toolbar, shortcuts and
+// the close box of the main window, with the dialogs and boxes answered.
+#include "console/support/consolefixture.h"
+
+#include "model/mconst.h"
+#include "model/player.h"
+#include "model/startup.h"
+#include "model/team.h"
+#include "platform/filedialogs.h"
+#include "platform/flexgrid.h"
+#include "platform/tabs.h"
+#include "platform/toolbar.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+class FileCommandsWindowTest : public ConsoleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ConsoleFixture::SetUp();
+        ASSERT_TRUE(dir.isValid());
+    }
+
+    QString InDir(const QString& name) const { return dir.filePath(name); }
+    QAction* Item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
+    void ToolbarButton(const char* key) const
+    {
+        window->findChild<Toolbar*>(QStringLiteral("Toolbar"))->Button(QLatin1String(key))->trigger();
+    }
+    int Page() const { return Find<TabView>(QStringLiteral("tabView"))->Tab(); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
+    {
+        QTest::keyClick(window.get(), key, modifiers);
+    }
+    // Every label and grid cell of the window, the running clocks aside:
+    // what the scorer reads of the game.
+    std::map<QString, QString> Displays() const
+    {
+        static const QStringList clocks{QStringLiteral("lblGameTime"), QStringLiteral("lbl24Second"),
+                                        QStringLiteral("lblTimeOut_0"), QStringLiteral("lblTimeOut_1")};
+        std::map<QString, QString> shown;
+        int unnamed = 0;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!clocks.contains(label->objectName()))
+                shown[label->objectName() + QStringLiteral("#%1").arg(label->objectName().isEmpty() ? unnamed++ : 0)] =
+                    label->text();
+        }
+        for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
+            for (int row = 0; row < grid->Rows(); ++row) {
+                for (int col = 0; col < grid->Cols(); ++col)
+                    shown[QStringLiteral("%1[%2,%3]").arg(grid->objectName()).arg(row).arg(col)] =
+                        grid->TextMatrix(row, col);
+            }
+        }
+        return shown;
+    }
+    // From practice into the first quarter, one basket, clock stopped.
+    void PlayABit()
+    {
+        ShowConsolePage();
+        StartGame();
+        clock.Seconds(3);
+        game().Team(0).GameMember(1).TwoPointShot();
+        PauseButton();
+    }
+
+    QTemporaryDir dir;
+};
+
+// ---------------------------------------------------------------- New
+
+TEST_F(FileCommandsWindowTest, NewWhileTheClockRunsGivesAnEmptyGameInStandby)
+{
+    PlayABit();
+    PauseButton(); // running again
+    ASSERT_TRUE(window->IsClockRunning());
+    boxes.answers = {MessageResult::No};
+    Key(Qt::Key_N);
+
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(game().Quarter(), QuarterCode::Practice);
+    EXPECT_EQ(Text(QStringLiteral("lblQuarter")), QStringLiteral("練習"));
+    EXPECT_EQ(Text(QStringLiteral("lblTeamScore_0")), QStringLiteral("0"));
+    EXPECT_EQ(Text(QStringLiteral("lblTeamName_0")), QString());
+    EXPECT_EQ(Page(), 0);
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled());
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdGamePause"))->isEnabled());
+    EXPECT_TRUE(game().Path().isEmpty());
+
+    Key(Qt::Key_S);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "the next save asks for a name";
+    EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs.shown[0].fileName, QStringLiteral("無名大会 X-0"));
+    EXPECT_EQ(dialogs.shown[0].parent, window.get());
+}
+
+TEST_F(FileCommandsWindowTest, NewAsksFirstAndCancelKeepsEverything)
+{
+    PlayABit();
+    const auto before = Displays();
+    boxes.answers = {MessageResult::Cancel};
+    Item("mnuFileNew")->trigger();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("'%1' への変更を保存しますか？").arg(game().FileName()));
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(Displays(), before);
+    EXPECT_EQ(Page(), 1);
+}
+
+// ---------------------------------------------------------------- Open
+
+TEST_F(FileCommandsWindowTest, OpeningAFinishedGameShowsItOver)
+{
+    const QString path = InDir(QStringLiteral("over.txt"));
+    game().SetQuarter(QuarterCode::GameOver);
+    game().WriteFile(path);
+    game().SetQuarter(QuarterCode::Practice);
+    boxes.answers = {MessageResult::No};
+    dialogs.answers = {path};
+    Key(Qt::Key_O);
+
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(dialogs.shown[0].fileName, QString());
+    EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("テキストファイル(*.txt)|*.txt"));
+    EXPECT_EQ(Text(QStringLiteral("lblQuarter")), QStringLiteral("終了"));
+    for (const char* name : {"cmdGameStart", "cmdGamePause", "cmd24Reset", "cmdTimeOut_0", "cmdTimeOut_1"})
+        EXPECT_FALSE(ButtonNamed(QLatin1String(name))->isEnabled()) << name;
+    EXPECT_FALSE(Spinner(QStringLiteral("vsGameTime"))->isEnabled());
+    EXPECT_EQ(Page(), 0);
+    EXPECT_EQ(game().FullName(), path);
+}
+
+TEST_F(FileCommandsWindowTest, OpeningAGameSavedMidPeriodStandsByWithFullClocks)
+{
+    PlayABit();
+    clock.Seconds(0);
+    const int score = game().Team(0).TotalScore();
+    const QString path = InDir(QStringLiteral("mid.txt"));
+    dialogs.answers = {path};
+    Item("mnuFileSaveAs")->trigger();
+    boxes.answers = {MessageResult::No};
+    Key(Qt::Key_N);
+    dialogs.answers = {path};
+    ToolbarButton("Open");
+
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(Text(QStringLiteral("lblQuarter")), QStringLiteral("1st"));
+    EXPECT_EQ(Text(QStringLiteral("lblGameTime")), QStringLiteral("05:00"));
+    EXPECT_EQ(Text(QStringLiteral("lbl24Second")), QStringLiteral("00:24"));
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled());
+    // Start goes on in that period without clearing anything.
+    ShowConsolePage();
+    StartGame();
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(game().Team(0).TotalScore(), score);
+    EXPECT_TRUE(window->IsClockRunning());
+}
+
+TEST_F(FileCommandsWindowTest, OpenCancelledKeepsTheGameButPausesTheClock)
+{
+    PlayABit();
+    PauseButton();
+    const QString name = game().FullName();
+    boxes.answers = {MessageResult::No};
+    Key(Qt::Key_O);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(game().FullName(), name);
+    EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(FileCommandsWindowTest, AFileThatFailsToReadLeavesGameConsoleAndDisplaysAsTheyWere)
+{
+    PlayABit();
+    const QString own = InDir(QStringLiteral("own.txt"));
+    dialogs.answers = {own};
+    Key(Qt::Key_S);
+    game().Team(1).GameMember(1).TwoPointShot();
+    window->RefreshAll();
+    const int scoreB = game().Team(1).TotalScore();
+
+    const QString broken = InDir(QStringLiteral("broken.txt"));
+    QFile::copy(own, broken);
+    QFile::copy(InDir(QStringLiteral("own.Journal.txt")), InDir(QStringLiteral("broken.Journal.txt")));
+    QFile journal(InDir(QStringLiteral("broken.Journal.txt")));
+    ASSERT_TRUE(journal.open(QIODevice::ReadOnly));
+    const int badLine = journal.readAll().count('\n') + 1;
+    journal.close();
+    ASSERT_TRUE(journal.open(QIODevice::Append));
+    journal.write("1st,not a clock,A,4,,,,\r\n");
+    journal.close();
+
+    const auto before = Displays();
+    const bool startEnabled = ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled();
+    boxes.answers = {MessageResult::No};
+    dialogs.answers = {broken};
+    Key(Qt::Key_O);
+
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_TRUE(errors.texts[0].contains(QStringLiteral("broken.Journal.txt"))) << errors.texts[0].toStdString();
+    EXPECT_TRUE(errors.texts[0].contains(QStringLiteral("%1 行目").arg(badLine))) << errors.texts[0].toStdString();
+    errors.texts.clear();
+    EXPECT_EQ(game().FullName(), own);
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(game().Team(1).TotalScore(), scoreB);
+    EXPECT_EQ(Displays(), before);
+    EXPECT_EQ(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled(), startEnabled);
+    EXPECT_EQ(Page(), 1);
+
+    // The next save writes the game still shown over its own file.
+    Key(Qt::Key_S);
+    EXPECT_EQ(dialogs.shown.size(), 2u) << "no dialog for its own file";
+    StartMainGame();
+    CurrentGame().ReadFile(own);
+    EXPECT_EQ(CurrentGame().Team(1).TotalScore(), scoreB);
+}
+
+// ---------------------------------------------------------------- Save
+
+TEST_F(FileCommandsWindowTest, SaveAsOffersTheDefaultNameAndANewNameWritesTheJournalBeside)
+{
+    game().SetTournamentTitle(QString());
+    game().SetTournamentNo(QString());
+    const QString path = InDir(QStringLiteral("決勝.txt"));
+    dialogs.answers = {path};
+    Item("mnuFileSaveAs")->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(dialogs.shown[0].fileName, QStringLiteral("無名大会 X-0"));
+    EXPECT_EQ(dialogs.shown[0].filter, QStringLiteral("テキストファイル(*.txt)|*.txt"));
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo::exists(InDir(QStringLiteral("決勝.Journal.txt"))));
+    EXPECT_FALSE(game().IsDirty());
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Once it has a file, Save writes over it without a dialog.
+    game().Team(0).GameMember(1).TwoPointShot();
+    ToolbarButton("Save");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_FALSE(game().IsDirty());
+}
+
+// ---------------------------------------------------------------- closing
+
+TEST_F(FileCommandsWindowTest, ClosingAsksWithTheDefaultNameEvenRightAfterStartUp)
+{
+    game().SetTournamentTitle(QStringLiteral("市民大会"));
+    game().SetTournamentNo(QStringLiteral("3"));
+    boxes.answers = {MessageResult::Cancel};
+    window->close();
+    ASSERT_EQ(boxes.shown.size(), 1u) << "the first refresh marked the game changed";
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("'市民大会 3' への変更を保存しますか？"));
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::None);
+    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_TRUE(window->isVisible());
+
+    boxes.answers = {MessageResult::No};
+    Item("mnuFileExit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FileCommandsWindowTest, YesThenACancelledSaveDialogKeepsTheWindowAndItsCountdown)
+{
+    ShowConsolePage();
+    StartGame();
+    PauseButton();
+    Click(QStringLiteral("cmdTimeOut_0"));
+    boxes.answers = {MessageResult::Yes};
+    ToolbarButton("Exit");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->IsClockRunning()) << "a refused close leaves the time-out running";
+    clock.Seconds(1);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("00:59"));
+}
+
+TEST_F(FileCommandsWindowTest, AFailedSaveOnClosingShowsTheErrorAndKeepsWindowAndChanges)
+{
+    const QString blocker = InDir(QStringLiteral("blocker"));
+    QFile(blocker).open(QIODevice::WriteOnly); // a file where the folder should be
+    boxes.answers = {MessageResult::Yes};
+    dialogs.answers = {blocker + QStringLiteral("/game.txt")};
+    window->close();
+    ASSERT_EQ(errors.texts.size(), 1);
+    errors.texts.clear();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(game().IsDirty());
+}
+
+// ---------------------------------------------------------------- round trip
+
+TEST_F(FileCommandsWindowTest, SaveNewOpenShowsTheSavedGameAgainEverywhere)
+{
+    PlayABit();
+    game().Team(1).GameMember(2).TreePointShot();
+    game().Team(1).GameMember(3).Foul(QStringLiteral("P"));
+    window->RefreshAll();
+    const QString path = InDir(QStringLiteral("trip.txt"));
+    dialogs.answers = {path};
+    Key(Qt::Key_S);
+    Item("mnuViewRegist")->trigger();
+    const auto saved = Displays();
+
+    boxes.answers = {MessageResult::No};
+    Key(Qt::Key_N);
+    EXPECT_NE(Displays(), saved);
+    boxes.answers = {MessageResult::No};
+    dialogs.answers = {path};
+    Key(Qt::Key_O);
+    EXPECT_EQ(Displays(), saved);
+}
+
+// ---------------------------------------------------------------- routes
+
+enum class Route { Menu, Toolbar, Shortcut };
+
+struct RouteCase
+{
+    const char* name;
+    const char* item;
+    const char* toolbarKey; // null: no button
+    Qt::Key key;            // Qt::Key_unknown: no shortcut
+    Route route;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileCommandRouteTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<RouteCase>
+{
+protected:
+    void Run()
+    {
+        const RouteCase& c = GetParam();
+        switch (c.route) {
+        case Route::Menu:
+            Item(c.item)->trigger();
+            break;
+        case Route::Toolbar:
+            ToolbarButton(c.toolbarKey);
+            break;
+        case Route::Shortcut:
+            Key(c.key);
+            break;
+        }
+    }
+};
+
+// Each command first pauses a running clock, then does its own thing.
+TEST_P(FileCommandRouteTest, ReachesItsCommand)
+{
+    const QString item = QLatin1String(GetParam().item);
+    ShowConsolePage();
+    StartGame();
+    boxes.answers = {MessageResult::No};
+    Run();
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
+    if (item == QLatin1String("mnuFileNew")) {
+        EXPECT_EQ(game().Team(0).Name(), QString());
+        EXPECT_EQ(Page(), 0);
+    } else if (item == QLatin1String("mnuFileOpen")) {
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Open);
+    } else if (item == QLatin1String("mnuFileSave") || item == QLatin1String("mnuFileSaveAs")) {
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Save);
+    } else if (item == QLatin1String("mnuFileExit")) {
+        EXPECT_FALSE(window->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileMenu, FileCommandRouteTest,
+    ::testing::Values(RouteCase{"NewMenu", "mnuFileNew", "New", Qt::Key_N, Route::Menu},
+                      RouteCase{"NewToolbar", "mnuFileNew", "New", Qt::Key_N, Route::Toolbar},
+                      RouteCase{"NewShortcut", "mnuFileNew", "New", Qt::Key_N, Route::Shortcut},
+                      RouteCase{"OpenMenu", "mnuFileOpen", "Open", Qt::Key_O, Route::Menu},
+                      RouteCase{"OpenToolbar", "mnuFileOpen", "Open", Qt::Key_O, Route::Toolbar},
+                      RouteCase{"OpenShortcut", "mnuFileOpen", "Open", Qt::Key_O, Route::Shortcut},
+                      RouteCase{"SaveMenu", "mnuFileSave", "Save", Qt::Key_S, Route::Menu},
+                      RouteCase{"SaveToolbar", "mnuFileSave", "Save", Qt::Key_S, Route::Toolbar},
+                      RouteCase{"SaveShortcut", "mnuFileSave", "Save", Qt::Key_S, Route::Shortcut},
+                      RouteCase{"SaveAsMenu", "mnuFileSaveAs", nullptr, Qt::Key_unknown, Route::Menu},
+                      RouteCase{"ExitMenu", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Menu},
+                      RouteCase{"ExitToolbar", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Toolbar}),
+    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+} // namespace
