@@ -61,10 +61,7 @@ void frmMain::Form_Load()
             SetBackColour(picView_[i], ColourCode::ButtonFace);
             picView_[i]->hide();
         }
-        for (QWidget* panel : {PanelPreview_, PanelBoxscorePreview_}) {
-            SetBackColour(panel, ColourCode::ButtonFace);
-            panel->hide();
-        }
+        LoadPreviewPanels();
         TeamAverage_->hide();
         for (int t = 0; t < 2; ++t) {
             QComboBox* selector = console_.CmbDeffenceStyle[t];

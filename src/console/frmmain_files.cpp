@@ -4,6 +4,8 @@
 #include "console/frmmain.h"
 
 #include "console/filecommands.h"
+#include "console/panelboxscorepreview.h"
+#include "console/panelpreview.h"
 #include "model/game.h"
 #include "model/startup.h"
 #include "platform/filedialogs.h"
@@ -34,8 +36,8 @@ public:
     {
         return window_.GetSaveFileName(fileName, filter);
     }
-    void PrintScoreSheet() override {}
-    void PrintBoxScore() override {}
+    void PrintScoreSheet() override { window_.PanelPreview_->DoPrint(); }
+    void PrintBoxScore() override { window_.PanelBoxscorePreview_->DoPrint(); }
 
 private:
     frmMain& window_;

@@ -1,6 +1,6 @@
 #include "console/panelboxscorepreview.h"
 
-#include "print/iprintcommander.h"
+#include "reports/rboxscorecommander.h"
 
 namespace {
 
@@ -10,20 +10,16 @@ const PreviewPanelNames BoxscoreNames = {
     false,             "CmdBoxscorePrint", u"印刷(&L)", u"ボックススコアをA4縦1枚に印刷します。",
 };
 
-class EmptyPage : public IPrintCommander
+std::unique_ptr<IPrintCommander> NewBoxscore(Game& game)
 {
-public:
-    void ExecuteCommand(PrintEngine&) override {}
-};
-
-std::unique_ptr<IPrintCommander> NewEmptyPage(Game&)
-{
-    return std::make_unique<EmptyPage>();
+    auto report = std::make_unique<RBoxscoreCommander>();
+    report->Init(game);
+    return report;
 }
 
 } // namespace
 
 PanelBoxscorePreview::PanelBoxscorePreview(QWidget* parent, const PropertyBag* saved)
-    : PreviewPanel(BoxscoreNames, NewEmptyPage, parent, saved)
+    : PreviewPanel(BoxscoreNames, NewBoxscore, parent, saved)
 {
 }

@@ -2,8 +2,7 @@
 
 #include "console/previewpanel.h"
 
-// The box score's preview and print panel: always in colour. It draws the
-// report its factory makes; until one is given, an empty page.
+// The box score's preview and print panel: always in colour.
 class PanelBoxscorePreview : public PreviewPanel
 {
     Q_OBJECT

@@ -179,7 +179,7 @@ TEST_F(PreviewPanelTest, BoxScorePanelDiffersOnlyInNamesCaptionsAndItsHiddenColo
     auto* print = Find<QPushButton>(QStringLiteral("CmdBoxscorePrint"));
     EXPECT_EQ(print->text(), QStringLiteral("印刷(&L)"));
     EXPECT_EQ(print->toolTip(), QStringLiteral("ボックススコアをA4縦1枚に印刷します。"));
-    // Until its report is given, an empty page that prints.
+    // The box score itself, on screen and on paper.
     ASSERT_NO_THROW(panel->DoPreview());
     EXPECT_TRUE(panel->DoPrint());
     Counting();
