@@ -16,6 +16,7 @@ class PanelBoxscorePreview;
 class PanelPreview;
 class Game;
 class PageContainer;
+class PanelRegist;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -87,6 +88,8 @@ public:
     void RefreshPlayerGrids();
     void RefreshAll();
 
+    // The registration page (page 0).
+    ::PanelRegist* RegistPanel() const { return PanelRegist_; }
     QString HelpFilePath() const { return helpFilePath_; }
     TickClock& Clock() const { return *clock_; }
     frmVersion* VersionBox() const;
@@ -155,6 +158,8 @@ private:
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_regist.cpp
+    void BuildRegistPage(QWidget* area, const QRect& rect);
     // frmmain_files.cpp
     friend class MainWindowFileHost;
     FileCommands Files();
@@ -179,7 +184,7 @@ private:
     std::array<QLabel*, 2> lblTeamName_{};
     std::array<QLabel*, 2> lblTeamScore_{};
 
-    QWidget* PanelRegist_ = nullptr;
+    ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     ::PanelPreview* PanelPreview_ = nullptr;
     ::PanelBoxscorePreview* PanelBoxscorePreview_ = nullptr;

@@ -4,6 +4,7 @@
 #include "model/player.h"
 #include "model/team.h"
 #include "platform/flexgrid.h"
+#include "renderdir.h"
 
 #include <QAction>
 #include <QDir>
@@ -42,11 +43,7 @@ TEST_F(AveragePage, SeenOnScreen)
 {
     ShowAveragePage();
     const QImage shot = window->grab().toImage();
-    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
-    QDir().mkpath(dir);
-    shot.save(QDir(dir).filePath(QStringLiteral("main-average-page.png")));
+    shot.save(QDir(RenderDir()).filePath(QStringLiteral("main-average-page.png")));
     // The page lies inside the tab view, its grid below the last row.
     const QRect grid = Page()->MSFlexGrid1()->geometry();
     EXPECT_GT(grid.top(), Find<QLabel>(QStringLiteral("lblTeamA_7"))->geometry().bottom());

@@ -2,6 +2,7 @@
 // the close box of the main window, with the dialogs and boxes answered.
 #include "console/support/consolefixture.h"
 
+#include "console/frmversion.h"
 #include "model/mconst.h"
 #include "model/player.h"
 #include "model/startup.h"
@@ -12,14 +13,22 @@
 #include "platform/toolbar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
 #include <map>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -299,6 +308,38 @@ TEST_F(FileCommandsWindowTest, AFailedSaveOnClosingShowsTheErrorAndKeepsWindowAn
     errors.texts.clear();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(game().IsDirty());
+}
+
+TEST_F(FileCommandsWindowTest, ClosingTakesTheVersionBoxWithIt)
+{
+    Item("mnuHelpAbout")->trigger();
+    QPointer<frmVersion> box = window->VersionBox();
+    ASSERT_TRUE(box && box->isVisible());
+    boxes.answers = {MessageResult::Cancel};
+    window->close();
+    EXPECT_TRUE(box && box->isVisible()) << "a refused close leaves it open";
+    boxes.answers = {MessageResult::No};
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!box || !box->isVisible());
+}
+
+TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingToDo)
+{
+    ShowConsolePage();
+    StartGame();
+    PauseButton();
+    clock.duringWait = [this] {
+        boxes.answers = {MessageResult::No};
+        Key(Qt::Key_N);
+    };
+    RunOutPeriod();
+    EXPECT_EQ(game().Quarter(), QuarterCode::Practice);
+    EXPECT_FALSE(sounds.names.contains(QStringLiteral("swit001")));
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled());
+    EXPECT_EQ(Text(QStringLiteral("lblGameTime")),
+              QStringLiteral("%1:00").arg(game().Setting().QuarterMinutes(), 2, 10, QLatin1Char('0')));
 }
 
 // ---------------------------------------------------------------- round trip

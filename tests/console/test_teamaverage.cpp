@@ -5,6 +5,7 @@
 #include "model/startup.h"
 #include "platform/flexgrid.h"
 #include "util/errors.h"
+#include "renderdir.h"
 
 #include <QDir>
 #include <QImage>
@@ -221,11 +222,7 @@ TEST_F(TeamAverageTest, PaintedPage)
 {
     view_.FillAll();
     const QImage page = view_.grab().toImage();
-    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
-    QDir().mkpath(dir);
-    page.save(QDir(dir).filePath(QStringLiteral("team-average.png")));
+    page.save(QDir(RenderDir()).filePath(QStringLiteral("team-average.png")));
     // Red, black and blue outlines around the first row's three labels; the
     // figures' insides white, the caption's the button face.
     const QRect a = view_.lblTeamA(0)->geometry(), c = view_.lblAverage(0)->geometry(),

@@ -4,6 +4,7 @@
 #include "platform/surfacepainter.h"
 #include "print/iprintcommander.h"
 #include "print/printcommandparser.h"
+#include "renderdir.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,15 +60,6 @@ public:
             engine.DrawBorderXYWH(18, y, 3, 0, BorderSide::Top);
     }
 };
-
-QString RenderDir()
-{
-    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 struct PreviewCase {
     const char* name;

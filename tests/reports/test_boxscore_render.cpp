@@ -6,6 +6,7 @@
 #include "platform/surfacepainter.h"
 #include "print/printcommandparser.h"
 #include "reports/rboxscorecommander.h"
+#include "renderdir.h"
 
 #include <QDir>
 #include <QImage>
@@ -15,15 +16,6 @@ namespace {
 
 constexpr double DotsPerCm = 96 / 2.54;
 constexpr double LeftMargin = 0.5;
-
-QString RenderDir()
-{
-    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
-    QDir().mkpath(dir);
-    return dir;
-}
 
 class BoxscoreRender : public ::testing::Test
 {
