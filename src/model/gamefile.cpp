@@ -202,9 +202,9 @@ private:
         const QStringList fields = value.split(FieldSeparator);
         if (fields.size() < PlayerFieldCount)
             RaiseAt(ErrorNumber::BadFileFormat, where_,
-                    QStringLiteral("%1の項目が足りません（%2 個、%3 個必要です）:").arg(subject).arg(fields.size()).arg(PlayerFieldCount)
+                    QStringLiteral("%1 の項目が足りません（%2 個、%3 個必要です）:").arg(subject).arg(fields.size()).arg(PlayerFieldCount)
                         + Quote(value));
-        const int number = ReadInt32(fields[0], where_, subject + QStringLiteral("の背番号"));
+        const int number = ReadInt32(fields[0], where_, subject + QStringLiteral(" の背番号"));
         Change(QStringLiteral("%1/%2").arg(team).arg(slot), [t = team_, slot, number, fields](Game& g) {
             ::Player& player = g.Team(t).Player(slot);
             player.SetUniformNumber(number);

@@ -1,11 +1,15 @@
 #include "util/atomicfiles.h"
 #include "util/errors.h"
+#include "util/fileerrors.h"
 #include "util/textfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -129,6 +133,39 @@ TEST_F(TextFileTest, ALaterCommitThatFailsPutsTheEarlierFileBack)
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("blocked")));
     EXPECT_THROW(WriteFilesAtomically({{first, "new a"}, {blocked, "new b"}}), KorvexError);
     EXPECT_EQ(Bytes(first), QByteArray("old a"));
+}
+
+// The bound holds to the byte, and a refused file is named with the reason.
+TEST_F(TextFileTest, AFileOverTheBoundIsRefusedBeforeItIsRead)
+{
+    const QString path = PathOf(QStringLiteral("big.txt"));
+    Put(path, QByteArray(1024, 'x'));
+    EXPECT_EQ(ReadFileBytes(path, 1024).size(), 1024);
+    try {
+        ReadFileBytes(path, 1023);
+        FAIL() << "no error";
+    } catch (const KorvexError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::FileAccess);
+        EXPECT_TRUE(error.Description().startsWith(QStringLiteral("ファイルを読み込めません: 大きすぎます")));
+        EXPECT_TRUE(error.Description().contains(QStringLiteral("big.txt")));
+    }
+}
+
+TEST_F(TextFileTest, AFolderIsNeitherReadNorWrittenAndSaysSo)
+{
+    for (const auto& action : std::vector<std::function<void()>>{
+             [&] { ReadTextFile(dir.path()); },
+             [&] { WriteTextFile(dir.path(), QStringLiteral("x")); },
+             [&] { CheckWritableTarget(dir.path()); },
+         }) {
+        try {
+            action();
+            ADD_FAILURE() << "no error";
+        } catch (const KorvexError& error) {
+            EXPECT_TRUE(error.Description().contains(QStringLiteral("フォルダーです"))) << error.Description().toStdString();
+        }
+    }
+    EXPECT_NO_THROW(CheckWritableTarget(PathOf(QStringLiteral("new.txt"))));
 }
 
 } // namespace
