@@ -40,6 +40,9 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     BuildPages(central);
     console_ = ConsolePage::Build(picView_[1]);
     WireConsolePage();
+    BuildJournalPage(picView_[2]);
+    BuildRecordingMenus();
+    WireRecording();
     Form_Load();
 }
 
@@ -63,6 +66,8 @@ void frmMain::Form_Load()
             SetBackColour(picView_[i], ColourCode::ButtonFace);
             picView_[i]->hide();
         }
+        InitJournalGrid();
+        WireJournalEvents();
         for (QWidget* panel : {PanelPreview_, PanelBoxscorePreview_}) {
             SetBackColour(panel, ColourCode::ButtonFace);
             panel->hide();
