@@ -349,6 +349,31 @@ TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingTo
               QStringLiteral("%1:00").arg(game().Setting().QuarterMinutes(), 2, 10, QLatin1Char('0')));
 }
 
+// Closing pauses the clock, as the pause button would, so the period stays;
+// refused, it must leave the waits after it whole.
+TEST_F(FileCommandsWindowTest, AClosingRefusedDuringTheEndOfPeriodWaitLeavesLaterWaitsWhole)
+{
+    ShowConsolePage();
+    StartGame();
+    PauseButton();
+    clock.duringWait = [this] {
+        boxes.answers = {MessageResult::Cancel};
+        window->close();
+    };
+    RunOutPeriod();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
+
+    clock.duringWait = nullptr;
+    clock.waitRounds = 0;
+    PauseButton();
+    clock.Seconds(1);
+    EXPECT_GE(clock.waitRounds, 50) << "five whole seconds";
+    EXPECT_EQ(game().Quarter(), QuarterCode::Second);
+    EXPECT_TRUE(sounds.names.contains(QStringLiteral("swit001")));
+}
+
 // ---------------------------------------------------------------- round trip
 
 TEST_F(FileCommandsWindowTest, SaveNewOpenShowsTheSavedGameAgainEverywhere)
