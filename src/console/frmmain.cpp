@@ -4,6 +4,7 @@
 #include "console/filecommands.h"
 #include "console/frmversion.h"
 #include "console/pagecontainer.h"
+#include "console/panelregist.h"
 #include "console/playersgrid.h"
 #include "console/teamaverage.h"
 #include "model/game.h"
@@ -57,7 +58,7 @@ void frmMain::Form_Load()
         clocks_->SetGame(gmCurrent_);
         for (int t = 0; t < 2; ++t)
             console_.grdPlayers[t]->SetTeam(&gmCurrent_->Team(t));
-        SetBackColour(PanelRegist_, ColourCode::ButtonFace);
+        PanelRegist_->SetBackColor(ColourCode::ButtonFace);
         for (int i = 1; i <= 2; ++i) {
             SetBackColour(picView_[i], ColourCode::ButtonFace);
             picView_[i]->hide();

@@ -14,6 +14,7 @@ class FileCommands;
 class FileCommandsHost;
 class Game;
 class PageContainer;
+class PanelRegist;
 class QAction;
 class QKeySequence;
 class QLabel;
@@ -85,6 +86,8 @@ public:
     void RefreshPlayerGrids();
     void RefreshAll();
 
+    // The registration page (page 0).
+    ::PanelRegist* RegistPanel() const { return PanelRegist_; }
     QString HelpFilePath() const { return helpFilePath_; }
     TickClock& Clock() const { return *clock_; }
     frmVersion* VersionBox() const;
@@ -147,6 +150,8 @@ private:
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_regist.cpp
+    void BuildRegistPage(QWidget* area, const QRect& rect);
     // frmmain_files.cpp
     friend class MainWindowFileHost;
     FileCommands Files();
@@ -171,7 +176,7 @@ private:
     std::array<QLabel*, 2> lblTeamName_{};
     std::array<QLabel*, 2> lblTeamScore_{};
 
-    QWidget* PanelRegist_ = nullptr;
+    ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
     QWidget* PanelPreview_ = nullptr;
     QWidget* PanelBoxscorePreview_ = nullptr;

@@ -4,6 +4,7 @@
 #include "console/frmmain.h"
 
 #include "console/filecommands.h"
+#include "console/panelregist.h"
 #include "model/game.h"
 #include "model/startup.h"
 #include "platform/filedialogs.h"
@@ -20,8 +21,8 @@ public:
 
     QWidget* CommandOwner() override { return &window_; }
     void PauseIfRunning() override { window_.PauseIfRunning(); }
-    void CommitEditedField() override {}
-    void ClearStarterOrder() override {}
+    void CommitEditedField() override { window_.PanelRegist_->CommitEditing(); }
+    void ClearStarterOrder() override { window_.PanelRegist_->nPiSMClickOrder_ClearAll(); }
     void SetStandbyState() override { window_.SetStandbyState(); }
     void SetGameOverState() override { window_.SetGameOverState(); }
     void RefreshAll() override { window_.RefreshAll(); }

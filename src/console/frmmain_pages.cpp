@@ -3,6 +3,7 @@
 
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
+#include "console/panelregist.h"
 #include "console/teamaverage.h"
 #include "model/game.h"
 #include "platform/messagebox.h"
@@ -75,7 +76,7 @@ void frmMain::BuildPages(QWidget* central)
         container->setGeometry(containerRect);
         return container;
     };
-    PanelRegist_ = plain("PanelRegist");
+    BuildRegistPage(area, containerRect);
     for (int i = 1; i <= 2; ++i) {
         picView_[i] = new PageContainer(area);
         picView_[i]->setObjectName(IndexedName("picView", i));
@@ -136,6 +137,9 @@ void frmMain::ShowPage(int page)
 
 void frmMain::tabView_Click(int previousTab)
 {
+    // A field still focused (a tab click takes no focus) counts before the check.
+    if (previousTab == 0)
+        PanelRegist_->CommitEditing();
     if (QWidget* container = PageWidget(previousTab))
         container->hide();
     if (previousTab == 1)

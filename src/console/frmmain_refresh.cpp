@@ -2,6 +2,7 @@
 #include "console/frmmain.h"
 
 #include "console/foulgauge.h"
+#include "console/panelregist.h"
 #include "console/playersgrid.h"
 #include "model/game.h"
 #include "model/team.h"
@@ -54,6 +55,7 @@ void frmMain::RefreshPlayerGrids()
 
 void frmMain::RefreshAll()
 {
+    PanelRegist_->ShowContents();
     RefreshScoreboard();
 }
 
