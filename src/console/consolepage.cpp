@@ -151,7 +151,8 @@ QWidget* Make(const Item& item, int team, QWidget* page)
         break;
     }
     case Kind::Coaches:
-        widget = new CoachesGrid(page);
+        // The window's instance comes from its saved settings, so it takes clicks.
+        widget = new CoachesGrid(page, PropertyBag{{QStringLiteral("BackColorSel"), CoachesGrid::DefaultBackColorSel}});
         break;
     }
     widget->setObjectName(name);

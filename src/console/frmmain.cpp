@@ -40,6 +40,9 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     BuildPages(central);
     console_ = ConsolePage::Build(picView_[1]);
     WireConsolePage();
+    BuildJournalPage(picView_[2]);
+    BuildRecordingMenus();
+    WireRecording();
     Form_Load();
 }
 
@@ -63,10 +66,9 @@ void frmMain::Form_Load()
             SetBackColour(picView_[i], ColourCode::ButtonFace);
             picView_[i]->hide();
         }
-        for (QWidget* panel : {PanelPreview_, PanelBoxscorePreview_}) {
-            SetBackColour(panel, ColourCode::ButtonFace);
-            panel->hide();
-        }
+        InitJournalGrid();
+        WireJournalEvents();
+        LoadPreviewPanels();
         TeamAverage_->hide();
         for (int t = 0; t < 2; ++t) {
             QComboBox* selector = console_.CmbDeffenceStyle[t];

@@ -10,10 +10,15 @@
 #include <array>
 #include <memory>
 
+class FlexGrid;
 class FileCommands;
 class FileCommandsHost;
+class PanelBoxscorePreview;
+class PanelPreview;
 class Game;
 class PageContainer;
+class PopupMenu;
+class QPushButton;
 class PanelRegist;
 class QAction;
 class QKeySequence;
@@ -37,6 +42,8 @@ public:
     using TimeOutStateRecord = ::TimeOutStateRecord;
 
     static constexpr int PageCount = 6;
+    // Practice, four quarters and two overtimes.
+    static constexpr int JournalTabCount = 7;
 
     // The clock drives the 1-second tick and the end-of-period wait; null
     // gives the program's timer. The window keeps a reference only.
@@ -111,6 +118,28 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
+    // The journal page (frmmain_journal.cpp).
+    void InitJournalGrid();
+    void FillJournalGrid();
+    void grdJournal_AddItem(qint16 Quarter, qint16 Index);
+    void gmCurrent_JournalAfterInsert(int Quarter, int TopicIndex);
+    void gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int TeamIndex);
+    void tabJournal_Click(int previousTab);
+    void cmdDeleteJournal_Click();
+
+    // Recording from the console's buttons (frmmain_recording.cpp).
+    void cmdTOP1_Click();
+    void cmdTOP2_Click();
+    void mnuTOP1Two_Click(int i);
+    void mnuTOP1Three_Click(int i);
+    void mnuTOP2Two_Click(int i);
+    void mnuTOP2Three_Click(int i);
+    void CmdFFoul_Click(int t);
+    void BuildFightingFoulMenu(int t);
+    void RecordFightingFoul(int k);
+    void mnuFoulF_Click(int i);
+    void mnuFoulF2_Click(int i);
+    void cmdUndo_Click();
     // File commands (frmmain_files.cpp).
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -144,12 +173,29 @@ private:
     QWidget* PageWidget(int page) const;
     // Fills the comparison page from the current game; errors pass on.
     void Average();
+    // frmmain_previews.cpp
+    void BuildPreviewPanels(QWidget* area, const QRect& rect);
+    void LoadPreviewPanels();
+    // The score sheet or box score drawn afresh when its page is shown;
+    // errors pass on.
+    void ShowPreview(int page);
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
     void vsGameTime_Change();
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
+    // frmmain_journal.cpp
+    void BuildJournalPage(QWidget* page);
+    void WireJournalEvents();
+    void SetJournalGridHeader();
+    int JournalTab() const;
+    // frmmain_recording.cpp
+    void BuildRecordingMenus();
+    void WireRecording();
+    void PopupTurnOverPointMenu(int t);
+    void RecordTurnOverPoint(int t, int i, bool three);
+    void FightingFoulChosen(int t, int i);
     // frmmain_regist.cpp
     void BuildRegistPage(QWidget* area, const QRect& rect);
     // frmmain_files.cpp
@@ -178,10 +224,21 @@ private:
 
     ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
-    QWidget* PanelPreview_ = nullptr;
-    QWidget* PanelBoxscorePreview_ = nullptr;
+    ::PanelPreview* PanelPreview_ = nullptr;
+    ::PanelBoxscorePreview* PanelBoxscorePreview_ = nullptr;
     ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.
     ConsolePage console_;
+    // Its popup menus, team A at index 0.
+    std::array<PopupMenu*, 2> mnuTOPTitle_{};
+    std::array<PopupMenu*, 2> mnuTOPTwo_{};
+    std::array<PopupMenu*, 2> mnuTOPThree_{};
+    std::array<PopupMenu*, 2> mnuFoulFTitle_{};
+
+    // The journal page's controls.
+    TabView* tabJournal_ = nullptr;
+    FlexGrid* grdJournal_ = nullptr;
+    QPushButton* cmdDeleteJournal_ = nullptr;
+    std::array<QLabel*, JournalTabCount> journalLabels_{};
 };

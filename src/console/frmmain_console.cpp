@@ -72,8 +72,9 @@ void frmMain::ReflectClocks()
     c.cmdGamePause->setEnabled(s.PauseEnabled);
     c.cmdGamePause->setText(s.PauseRunning ? QStringLiteral("時計停止") : QStringLiteral("時計再開"));
     c.cmd24Reset->setEnabled(s.ShotResetEnabled);
+    const bool rowsSet = rowsReflected_ != s.RowsSet;
     for (int t = 0; t < 2; ++t) {
-        if (rowsReflected_ != s.RowsSet) {
+        if (rowsSet) {
             c.grdPlayers[t]->SetEnabledResult(s.Statistics[t]);
             c.grdPlayers[t]->SetEnabledChange(s.Substitution[t]);
         }
@@ -84,7 +85,9 @@ void frmMain::ReflectClocks()
     rowsReflected_ = s.RowsSet;
     c.cmdTOP1->setEnabled(s.EntryButtons);
     c.cmdTOP2->setEnabled(s.EntryButtons);
-    c.CoachesGrid1->SetEnabledResult(s.CoachesRows);
+    // Set with the rows, not on every tick: setting it repaints the grid.
+    if (rowsSet || c.CoachesGrid1->EnabledResult() != s.CoachesRows)
+        c.CoachesGrid1->SetEnabledResult(s.CoachesRows);
     for (QWidget* control : std::initializer_list<QWidget*>{c.lbl24Second, c.cmd24Reset, c.lblShotClock, c.vs24Second, c.Shape8})
         control->setVisible(s.ShotClockShown);
 }

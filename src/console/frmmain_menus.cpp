@@ -72,18 +72,7 @@ void frmMain::BuildMenus()
     separator(help, "mnuSep3");
     QAction* about = MenuItem(help, "mnuHelpAbout", QStringLiteral("バージョン情報(&A)"), QKeySequence());
     ConnectGuarded(about, &QAction::triggered, this, [this] { mnuHelpAbout_Click(); });
-
-    // Opened only as popups by the console's buttons, never in the bar.
-    const std::pair<const char*, const char*> popups[] = {
-        {"mnuFoulFTitle", "Fファウル(&Z)"},
-        {"mnuFoulF2Title", "F2ファウル(&X)"},
-        {"mnuTOP1Title", "ターンオーバーポイント(&N)"},
-        {"mnuTOP2Title", "ターンオアーバーポイント２(&M)"},
-    };
-    for (const auto& [name, caption] : popups) {
-        auto* menu = new QMenu(QString::fromUtf8(caption), this);
-        menu->setObjectName(QLatin1String(name));
-    }
+    // The console's popup menus are built with its recording commands.
 }
 
 void frmMain::BuildToolbar(QWidget* central)

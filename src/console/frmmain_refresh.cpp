@@ -1,6 +1,7 @@
 // The main window's refresh routines and the events that call for them.
 #include "console/frmmain.h"
 
+#include "console/coachesgrid.h"
 #include "console/foulgauge.h"
 #include "console/panelregist.h"
 #include "console/playersgrid.h"
@@ -43,6 +44,7 @@ void frmMain::RefreshScoreboard()
         console_.grdPlayers[t]->ShowNumbers();
         console_.grdPlayers[t]->ShowResult();
     }
+    console_.CoachesGrid1->ShowResult();
 }
 
 void frmMain::RefreshPlayerGrids()
@@ -51,12 +53,14 @@ void frmMain::RefreshPlayerGrids()
         grid->ShowNumbers();
         grid->ShowResult();
     }
+    console_.CoachesGrid1->ShowResult();
 }
 
 void frmMain::RefreshAll()
 {
     PanelRegist_->ShowContents();
     RefreshScoreboard();
+    FillJournalGrid();
 }
 
 void frmMain::PanelRegist_ChangeTeamName(int t)

@@ -1,5 +1,6 @@
 #include "console/playersgrid.h"
 
+#include "console/popupchoice.h"
 #include "console/propertybag.h"
 #include "model/game.h"
 #include "model/gamesetting.h"
@@ -14,8 +15,6 @@
 #include <QResizeEvent>
 
 #include <array>
-
-qint16 FightingFoulTeam = 0;
 
 namespace {
 
@@ -391,7 +390,7 @@ void PlayersGrid::Popup(PopupMenu* menu)
 
 void PlayersGrid::mnuAssist_Click(int index)
 {
-    if (index == 0)
+    if (index == 0 || !PopupChoiceRecords())
         return;
     const int c = index - 1;
     Player& q = TheTeam().GameMember(c);
@@ -402,7 +401,7 @@ void PlayersGrid::mnuAssist_Click(int index)
 
 void PlayersGrid::mnuFoul_Click(int index)
 {
-    if (index == 0)
+    if (index == 0 || !PopupChoiceRecords())
         return;
     const int c = grid_->Col();
     Player& p = TheTeam().GameMember(c);
@@ -416,7 +415,7 @@ void PlayersGrid::mnuFoul_Click(int index)
 
 void PlayersGrid::mnuChange_Click(int index)
 {
-    if (index == 0)
+    if (index == 0 || !PopupChoiceRecords())
         return;
     const int c = grid_->Col();
     const int outNumber = TheTeam().GameMember(c).UniformNumber();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "console/fightingfoulteam.h"
 #include "console/playersgridhighlight.h"
 
 #include <QWidget>
@@ -10,10 +11,6 @@ class FlexGrid;
 class PopupMenu;
 class PropertyBag;
 class Team;
-
-// Team index (0 or 1) of the last fighting-foul button pressed; 0 before the
-// first press. Written by the main window, read by setFFoulResultColor.
-extern qint16 FightingFoulTeam;
 
 // One team's five players on court as a transposed statistics table: column
 // c (1 to 5) is Team.GameMember(c), rows are the statistics. Clicking a cell

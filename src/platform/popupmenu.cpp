@@ -4,13 +4,21 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QWidget>
+
+#include <utility>
 
 namespace {
 
 PopupMenuSeam* installedSeam = nullptr;
 
 const QString separatorCaption = QStringLiteral("-");
+
+QString ItemBaseName(const QString& name)
+{
+    return name.endsWith(QLatin1String("Title")) ? name.chopped(5) : name;
+}
 
 } // namespace
 
@@ -24,11 +32,24 @@ PopupMenuSeam* InstalledPopupMenuSeam()
     return installedSeam;
 }
 
-PopupMenu::PopupMenu(const QString& name, const QString& caption, QWidget* parent)
+PopupMenu::PopupMenu(const QString& name, const QString& caption, QWidget* parent, int firstIndex)
     : QObject(parent)
     , menu_(new QMenu(caption, parent))
     , caption_(caption)
-    , itemName_(name.endsWith(QLatin1String("Title")) ? name.chopped(5) : name)
+    , itemName_(ItemBaseName(name))
+    , firstIndex_(firstIndex)
+{
+    setObjectName(name);
+    menu_->setObjectName(name);
+}
+
+PopupMenu::PopupMenu(const QString& name, const QString& caption, PopupMenu* parentMenu, int firstIndex)
+    : QObject(parentMenu)
+    , menu_(new QMenu(caption, parentMenu->menu_))
+    , caption_(caption)
+    , itemName_(ItemBaseName(name))
+    , firstIndex_(firstIndex)
+    , parentMenu_(parentMenu)
 {
     setObjectName(name);
     menu_->setObjectName(name);
@@ -36,33 +57,93 @@ PopupMenu::PopupMenu(const QString& name, const QString& caption, QWidget* paren
 
 PopupMenu::~PopupMenu()
 {
-    // The menu shares our parent, which may already be gone when we are not.
+    // The menu shares our parent, which may already have taken it down.
     delete menu_;
+}
+
+QVector<int> PopupMenu::Indexes() const
+{
+    QVector<int> indexes;
+    indexes.reserve(items_.size());
+    for (const Item& item : items_)
+        indexes.append(item.index);
+    return indexes;
+}
+
+void PopupMenu::AppendItem(int index, QAction* action, const QString& caption, const QString& tag, PopupMenu* submenu)
+{
+    action->setObjectName(QStringLiteral("%1_%2").arg(itemName_).arg(index));
+    items_.append({index, action, {}, tag, true, true, submenu});
+    SetItemCaption(index, caption);
 }
 
 int PopupMenu::AddItem(const QString& caption, const QString& tag)
 {
+    return AddItemAt(items_.isEmpty() ? firstIndex_ : items_.last().index + 1, caption, tag);
+}
+
+int PopupMenu::AddItemAt(int index, const QString& caption, const QString& tag)
+{
+    if (!items_.isEmpty() && index <= items_.last().index)
+        RaiseOutOfRange(objectName());
     auto* action = new QAction(menu_);
-    action->setObjectName(QStringLiteral("%1_%2").arg(itemName_).arg(Count()));
     menu_->addAction(action);
-    items_.append({action, {}, tag, true, true});
-    SetItemCaption(Count() - 1, caption);
-    return Count() - 1;
+    // Delivered at the click itself, not when the menu's loop returns.
+    connect(action, &QAction::triggered, this, [this, index] { ChooseWhileOpen(index); });
+    AppendItem(index, action, caption, tag, nullptr);
+    return index;
+}
+
+PopupMenu* PopupMenu::AddSubmenu(int index, const QString& name, const QString& caption, int firstIndex)
+{
+    if (!items_.isEmpty() && index <= items_.last().index)
+        RaiseOutOfRange(objectName());
+    auto* submenu = new PopupMenu(name, caption, this, firstIndex);
+    menu_->addMenu(submenu->menu_);
+    AppendItem(index, submenu->menu_->menuAction(), caption, {}, submenu);
+    return submenu;
+}
+
+PopupMenu* PopupMenu::Submenu(int index) const
+{
+    return ItemAt(index).submenu;
 }
 
 void PopupMenu::RemoveFrom(int index)
 {
-    while (Count() > qMax(index, 0)) {
-        delete items_.last().action;
-        items_.removeLast();
+    while (!items_.isEmpty() && items_.last().index >= index) {
+        const Item item = items_.takeLast();
+        if (item.submenu)
+            delete item.submenu;
+        else
+            delete item.action;
     }
+}
+
+int PopupMenu::PositionOf(int index) const
+{
+    // Usually the array has no gaps.
+    const int guess = index - firstIndex_;
+    if (guess >= 0 && guess < items_.size() && items_[guess].index == index)
+        return guess;
+    for (int i = 0; i < items_.size(); ++i) {
+        if (items_[i].index == index)
+            return i;
+    }
+    return -1;
+}
+
+bool PopupMenu::HasItem(int index) const
+{
+    return PositionOf(index) >= 0;
 }
 
 const PopupMenu::Item& PopupMenu::ItemAt(int index) const
 {
-    if (index < 0 || index >= Count())
+    const int position = PositionOf(index);
+    if (position < 0)
         RaiseOutOfRange(objectName());
-    return items_[index];
+    return items_[position];
 }
 
 PopupMenu::Item& PopupMenu::ItemAt(int index)
@@ -79,6 +160,11 @@ void PopupMenu::SetItemCaption(int index, const QString& caption)
 {
     Item& item = ItemAt(index);
     item.caption = caption;
+    if (item.submenu) {
+        item.submenu->caption_ = caption;
+        item.submenu->menu_->setTitle(caption);
+        return;
+    }
     item.action->setSeparator(caption == separatorCaption);
     item.action->setText(caption);
 }
@@ -129,47 +215,112 @@ QAction* PopupMenu::Action(int index) const
     return ItemAt(index).action;
 }
 
+bool PopupMenu::PathIsOffered() const
+{
+    for (const PopupMenu* menu = this; menu->parentMenu_; menu = menu->parentMenu_) {
+        bool offered = false;
+        for (const Item& item : menu->parentMenu_->items_) {
+            if (item.submenu == menu)
+                offered = item.enabled && item.visible;
+        }
+        if (!offered)
+            return false;
+    }
+    return true;
+}
+
 bool PopupMenu::IsChoosable(int index) const
 {
-    if (index < 0 || index >= Count())
+    const int position = PositionOf(index);
+    if (position < 0)
         return false;
-    const Item& item = items_[index];
-    return item.enabled && item.visible && !item.action->isSeparator();
+    const Item& item = items_[position];
+    return item.enabled && item.visible && !item.submenu && !item.action->isSeparator() && PathIsOffered();
+}
+
+PopupMenu::OpenPopup* PopupMenu::OpenSession() const
+{
+    for (const PopupMenu* menu = this; menu; menu = menu->parentMenu_) {
+        if (menu->open_)
+            return menu->open_;
+    }
+    return nullptr;
+}
+
+bool PopupMenu::IsOpen() const
+{
+    return OpenSession() != nullptr;
+}
+
+bool PopupMenu::ChooseWhileOpen(int index)
+{
+    OpenPopup* open = OpenSession();
+    if (!open || open->delivered || !IsChoosable(index))
+        return false;
+    open->delivered = true;
+    emit Click(index);
+    return true;
 }
 
 void PopupMenu::Popup(const QPoint& globalPos)
 {
-    int chosen = -1;
+    OpenPopup open;
+    const QScopedValueRollback<OpenPopup*> session(open_, &open);
     if (installedSeam) {
-        chosen = installedSeam->Choose(*this, globalPos);
+        const PopupChoice choice = installedSeam->Choose(*this, globalPos);
+        if (choice.menu)
+            choice.menu->ChooseWhileOpen(choice.index);
     } else {
-        const QAction* action = menu_->exec(globalPos);
-        for (int i = 0; action && i < Count(); ++i) {
-            if (items_[i].action == action)
-                chosen = i;
-        }
+        // The items' triggered signals deliver the choice inside the loop.
+        menu_->exec(globalPos);
     }
-    Choose(chosen);
 }
 
-void PopupMenu::Choose(int index)
+namespace {
+
+ScriptedPopupMenu::Shown Record(const PopupMenu& menu, const QPoint& globalPos)
 {
-    if (IsChoosable(index))
-        emit Click(index);
+    ScriptedPopupMenu::Shown record{menu.objectName(), globalPos, {}, {}};
+    for (const int i : menu.Indexes()) {
+        record.items.append({menu.ItemCaption(i), menu.ItemTag(i), menu.ItemEnabled(i), menu.ItemVisible(i),
+                             menu.IsSeparator(i), i});
+        if (const PopupMenu* submenu = menu.Submenu(i))
+            record.submenus.push_back(Record(*submenu, globalPos));
+    }
+    return record;
 }
 
-int ScriptedPopupMenu::Choose(PopupMenu& menu, const QPoint& globalPos)
+} // namespace
+
+PopupChoice ScriptedPopupMenu::Choose(PopupMenu& menu, const QPoint& globalPos)
 {
-    Shown record{menu.objectName(), globalPos, {}};
-    for (int i = 0; i < menu.Count(); ++i)
-        record.items.append({menu.ItemCaption(i), menu.ItemTag(i), menu.ItemEnabled(i),
-                             menu.ItemVisible(i), menu.IsSeparator(i)});
-    shown.append(record);
-    if (whileOpen)
-        whileOpen();
+    shown.append(Record(menu, globalPos));
+    {
+        const QScopedValueRollback<PopupMenu*> open(open_, &menu);
+        if (whileOpen)
+            whileOpen();
+    }
     if (answers.empty())
-        return -1;
-    const int answer = answers.front();
+        return {};
+    const Answer answer = answers.front();
     answers.pop_front();
-    return answer;
+    return Resolve(menu, answer);
+}
+
+PopupChoice ScriptedPopupMenu::Resolve(PopupMenu& menu, const Answer& answer) const
+{
+    if (answer.submenu.isEmpty())
+        return {&menu, answer.index};
+    auto* submenu = menu.findChild<PopupMenu*>(answer.submenu);
+    if (!submenu)
+        return {};
+    return {submenu, answer.index};
+}
+
+bool ScriptedPopupMenu::ChooseNow(const Answer& answer)
+{
+    if (!open_)
+        return false;
+    const PopupChoice choice = Resolve(*open_, answer);
+    return choice.menu && choice.menu->ChooseWhileOpen(choice.index);
 }

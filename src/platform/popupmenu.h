@@ -1,22 +1,30 @@
 #pragma once
 
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 class QAction;
-class QMenu;
+
 class QWidget;
 
-// A popup menu as an array of items indexed from 0. An item whose caption is
-// "-" is a separator and keeps its index. Each item carries a caption, a tag,
-// and enabled and visible states. Popup() returns only after the chosen
-// item's Click has been handled, so the handler that opened the menu still
-// sees the state it opened it in.
+// A popup menu as an array of indexed items. Indexes count from the menu's
+// first index (0 unless given) and may leave gaps; an item whose caption is
+// "-" is a separator and keeps its index. Each item carries a caption, a
+// tag, and enabled and visible states; an item may hold a submenu with an
+// index array of its own.
+//
+// A choice is delivered through Click the moment it is made, while the
+// popup is still open: whatever runs inside the open menu (a clock tick and
+// the waits it makes) sees it at once. Popup() returns only after that, so
+// the handler that opened the menu still sees the state it opened it in.
 class PopupMenu : public QObject
 {
     Q_OBJECT
@@ -25,18 +33,30 @@ public:
     // name is the title item's name ("mnuAssistTitle"), used as objectName;
     // the items are named after it without "Title", with their index
     // ("mnuAssist_2").
-    PopupMenu(const QString& name, const QString& caption, QWidget* parent);
+    PopupMenu(const QString& name, const QString& caption, QWidget* parent, int firstIndex = 0);
     ~PopupMenu() override;
 
     QString Caption() const { return caption_; }
+    // The number of items (with a first index of 0 and no gaps, one past the last index).
     int Count() const { return int(items_.size()); }
+    // The items' indexes in order.
+    QVector<int> Indexes() const;
 
-    // Appends one item and returns its index.
+    // Appends one item after the last index (at the first index when empty)
+    // and returns its index.
     int AddItem(const QString& caption, const QString& tag = {});
-    // Removes every item from index on (the host's run-time items).
+    // Appends one item at index, which must lie beyond the last one.
+    int AddItemAt(int index, const QString& caption, const QString& tag = {});
+    // Appends an item holding a submenu named name whose items count from
+    // firstIndex. The submenu belongs to this menu.
+    PopupMenu* AddSubmenu(int index, const QString& name, const QString& caption, int firstIndex);
+    // The submenu held by the item, or null.
+    PopupMenu* Submenu(int index) const;
+    PopupMenu* ParentMenu() const { return parentMenu_; }
+    // Removes every item whose index is index or above (the host's run-time items).
     void RemoveFrom(int index);
 
-    // Any index outside 0 to Count()-1 raises out of range.
+    // An index that names no item raises out of range.
     QString ItemCaption(int index) const;
     void SetItemCaption(int index, const QString& caption);
     QString ItemTag(int index) const;
@@ -46,60 +66,109 @@ public:
     bool ItemVisible(int index) const;
     void SetItemVisible(int index, bool visible);
     bool IsSeparator(int index) const;
-    // The action behind an item (separators included).
+    bool HasItem(int index) const;
+    // The action behind an item (separators and submenu items included).
     QAction* Action(int index) const;
     QMenu* Menu() const { return menu_; }
 
-    // Whether the item can be chosen: enabled, visible and not a separator.
+    // Whether the item can be chosen: it exists, is enabled, visible, no
+    // separator and no submenu, and every item leading to its menu is
+    // enabled and visible.
     bool IsChoosable(int index) const;
 
     // Shows the menu at globalPos (or hands it to the installed seam) and
-    // returns once the choice, if any, has been handled through Click.
+    // returns once it is closed.
     void Popup(const QPoint& globalPos);
+    // Whether a popup of this menu or of a menu holding it is open.
+    bool IsOpen() const;
+    // The choice of an item of this menu while its popup is open, as a
+    // click on the open menu makes it: Click is raised now. Only the first
+    // choice of an open popup counts; false when nothing was delivered.
+    bool ChooseWhileOpen(int index);
 
 signals:
-    // The chosen item, delivered before Popup returns.
+    // The chosen item of this menu, delivered while the popup is open.
     void Click(int index);
 
 private:
     struct Item
     {
+        int index;
         QAction* action;
         QString caption;
         QString tag;
         // Kept apart from the action: Qt reads a hidden action as disabled.
         bool enabled = true;
         bool visible = true;
+        PopupMenu* submenu = nullptr;
     };
+    // One open popup: a choice is delivered once.
+    struct OpenPopup
+    {
+        bool delivered = false;
+    };
+
+    PopupMenu(const QString& name, const QString& caption, PopupMenu* parentMenu, int firstIndex);
+    int PositionOf(int index) const;
     const Item& ItemAt(int index) const;
     Item& ItemAt(int index);
-    void Choose(int index);
+    void AppendItem(int index, QAction* action, const QString& caption, const QString& tag, PopupMenu* submenu);
+    OpenPopup* OpenSession() const;
+    bool PathIsOffered() const;
 
-    QMenu* menu_;
+    QPointer<QMenu> menu_;
     QString caption_;
     QString itemName_;
+    int firstIndex_;
+    PopupMenu* parentMenu_ = nullptr;
+    OpenPopup* open_ = nullptr;
     QVector<Item> items_;
 };
 
-// Seam in front of the real menu loop. Returns the chosen index, or -1 for a
-// menu closed without a choice. A choice that a real menu would not offer
-// (disabled, hidden, separator, out of range) is dropped as if nothing was chosen.
+// What a seam chose: an item of the popup's menu or of one of its
+// submenus, or nothing (menu null).
+struct PopupChoice
+{
+    PopupMenu* menu = nullptr;
+    int index = -1;
+};
+
+// Seam in front of the real menu loop. Returns the choice made as the menu
+// closes, or nothing; a seam may also deliver a choice earlier, while "open",
+// through ChooseWhileOpen. A choice that a real menu would not offer
+// (disabled, hidden, separator, submenu item, out of range) is dropped as if
+// nothing was chosen.
 class PopupMenuSeam
 {
 public:
     virtual ~PopupMenuSeam() = default;
-    virtual int Choose(PopupMenu& menu, const QPoint& globalPos) = 0;
+    virtual PopupChoice Choose(PopupMenu& menu, const QPoint& globalPos) = 0;
 };
 
 // nullptr restores the real menu. The caller keeps ownership.
 void InstallPopupMenuSeam(PopupMenuSeam* seam);
 PopupMenuSeam* InstalledPopupMenuSeam();
 
-// For tests: answers from a queue (-1 when empty) and records what was shown,
-// with the items' states as they were at that moment.
+// For tests: answers from a queue (nothing when empty) and records what was
+// shown, with the items' states as they were at that moment.
 class ScriptedPopupMenu : public PopupMenuSeam
 {
 public:
+    // An item of the shown menu by index, or of its submenu of that name.
+    struct Answer
+    {
+        Answer(int index)
+            : index(index)
+        {
+        }
+        Answer(const QString& submenu, int index)
+            : submenu(submenu)
+            , index(index)
+        {
+        }
+        QString submenu;
+        int index;
+    };
     struct ItemState
     {
         QString caption;
@@ -107,20 +176,32 @@ public:
         bool enabled;
         bool visible;
         bool separator;
+        int index;
     };
     struct Shown
     {
         QString name;
         QPoint position;
         QVector<ItemState> items;
+        // One per submenu item, in item order (their position is the popup's).
+        std::vector<Shown> submenus;
     };
 
-    int Choose(PopupMenu& menu, const QPoint& globalPos) override;
+    PopupChoice Choose(PopupMenu& menu, const QPoint& globalPos) override;
 
-    std::deque<int> answers;
+    // While a popup is "open" (inside whileOpen): chooses now, as a click on
+    // the open menu does. False when nothing is open or nothing was delivered.
+    bool ChooseNow(const Answer& answer);
+
+    std::deque<Answer> answers;
     QVector<Shown> shown;
     // Runs while the menu "is open", as ticks would.
     std::function<void()> whileOpen;
+
+private:
+    PopupChoice Resolve(PopupMenu& menu, const Answer& answer) const;
+
+    PopupMenu* open_ = nullptr;
 };
 
 class ScopedPopupMenuSeam
