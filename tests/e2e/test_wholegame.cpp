@@ -498,4 +498,150 @@ TEST_F(WholeGame, SavedNewAndOpenedShowsEveryDisplayAgainAndSavesTheSameBytes)
     ASSERT_NO_FATAL_FAILURE(SaveNewOpen());
 }
 
+// ---------------------------------------------------------------- the reports
+
+// The page's texts as the reports draw them for the current game, with the
+// preview's margins (page centimetres).
+float ScoreRowTop(int period) { return 1.0f + 0.42f * float(period - 1); }
+int SheetRow(int slot) { return slot + 3; }
+QString LeftText(const SheetPage& page, int team, int column, int row)
+{
+    const BlockCell cell = LeftCell(team, column, row);
+    const auto texts = page.TextsIn(cell.left, cell.top, cell.right, cell.bottom);
+    // A fouled-out row is drawn twice, black and then red.
+    return texts.empty() ? QString() : texts.front().text;
+}
+int Diagonals(const SheetPage& page, float left, float top, float right, float bottom)
+{
+    int count = 0;
+    for (const SurfaceOp& line : page.LinesIn(left, top, right, bottom))
+        count += line.x1 != line.x2 && line.y1 != line.y2;
+    return count;
+}
+constexpr float BoxTableTop[2] = {0.4f, 14.15f};
+QString BoxCell(const SheetPage& page, int team, int slot, float from, float to)
+{
+    const float top = BoxTableTop[team] + 1.8f + 0.6f * float(slot - 1);
+    const auto texts = page.TextsIn(from, top, to, top + 0.6f);
+    return texts.empty() ? QString() : texts.front().text;
+}
+bool Drawn(const SheetPage& page, const QString& text)
+{
+    for (const SurfaceOp& op : page.surface.Ops())
+        if (op.kind == SurfaceOp::Kind::Text && op.text == text)
+            return true;
+    return false;
+}
+int InkedPixels(const QImage& image)
+{
+    int inked = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
+    return inked;
+}
+void ExpectOneA4Page(const QString& pdf)
+{
+    ASSERT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
+    const QString info = PdfInfo(pdf);
+    if (info.isEmpty())
+        return; // poppler-utils missing: the file is there, its pages unread
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
+}
+
+TEST_F(WholeGame, PreviewedWithTheGamesFiguresPrintedOnOneA4PageEachAndClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(Register());
+    ASSERT_NO_FATAL_FAILURE(PlayFirstPeriod());
+
+    // On screen: each preview page draws its report when it is shown.
+    ClickTab(Pages(), 3);
+    auto* sheetPreview = Find<PreviewPanel>(QStringLiteral("PanelPreview"));
+    ASSERT_TRUE(sheetPreview->isVisible());
+    EXPECT_GT(InkedPixels(sheetPreview->Canvas()->Image()), 1000);
+    window->grab().save(QDir(RenderDir()).filePath(QStringLiteral("wholegame-scoresheet.png")));
+    ClickTab(Pages(), 4);
+    auto* boxPreview = Find<PreviewPanel>(QStringLiteral("PanelBoxscorePreview"));
+    ASSERT_TRUE(boxPreview->isVisible());
+    EXPECT_GT(InkedPixels(boxPreview->Canvas()->Image()), 1000);
+    window->grab().save(QDir(RenderDir()).filePath(QStringLiteral("wholegame-boxscore.png")));
+
+    // The score sheet's figures against the game.
+    SheetPage sheet;
+    RScoreSheetCommander sheetReport;
+    sheetReport.Init(game());
+    sheet.Run(sheetReport);
+    EXPECT_EQ(sheet.TextIn(9.5f, ScoreRowTop(1), 10.9f, ScoreRowTop(1) + 0.42f), QStringLiteral("8"));
+    EXPECT_EQ(sheet.TextIn(11.2f, ScoreRowTop(1), 11.8f, ScoreRowTop(1) + 0.42f).trimmed(), QStringLiteral("3"));
+    EXPECT_EQ(sheet.TextIn(7.0f, 2.5f, 9.0f, 3.1f), QStringLiteral("得点8"));
+    EXPECT_EQ(sheet.TextIn(13.5f, 2.5f, 15.4f, 3.1f), QStringLiteral("得点3"));
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t);
+        for (int slot = 1; slot <= RosterLines; ++slot) {
+            const Player& player = TeamOf(t).Player(slot);
+            EXPECT_EQ(LeftText(sheet, t, 13, SheetRow(slot)), QString::number(player.TotalScore())) << slot;
+            EXPECT_EQ(LeftText(sheet, t, 20, SheetRow(slot)), QString::number(player.FoulCount())) << slot;
+        }
+        // Team fouls of the first period: one cross (two strokes) per foul, four boxes.
+        const float top = TeamBlockTop(t) + 0.4f * 5;
+        EXPECT_EQ(Diagonals(sheet, 11.65f, top, 12.05f, top + 1.6f), 2 * std::min(TeamOf(t).QuarterFoulCount(1), 4));
+        // The time-out's minute in its first box; the second stays empty.
+        const BlockCell first = RightCell(t, 1, 2);
+        EXPECT_EQ(sheet.TextIn(first.left, first.top, first.right, first.bottom),
+                  QString::number(TeamOf(t).AnElapsedTime(1)));
+        EXPECT_EQ(TeamOf(t).AnElapsedTime(1), timeOutMinute[t]);
+        const BlockCell second = RightCell(t, 2, 2);
+        EXPECT_EQ(sheet.TextIn(second.left, second.top, second.right, second.bottom), QString());
+    }
+
+    // The box score's.
+    SheetPage box;
+    RBoxscoreCommander boxReport;
+    boxReport.Init(game());
+    box.Run(boxReport);
+    EXPECT_TRUE(Drawn(box, QStringLiteral("東高 8")));
+    EXPECT_TRUE(Drawn(box, QStringLiteral("西高 3")));
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t);
+        for (int slot = 1; slot <= RosterLines; ++slot) {
+            const Player& player = TeamOf(t).Player(slot);
+            EXPECT_EQ(BoxCell(box, t, slot, 18.746f, 19.57f), QString::number(player.TotalScore())) << slot;
+            EXPECT_EQ(BoxCell(box, t, slot, 15.45f, 16.274f), QString::number(player.FoulCount())) << slot;
+        }
+    }
+    EXPECT_TRUE(Drawn(box, QString::number(game().TeamATurnOverPoint()))) << "points after turnovers";
+
+    // On paper: Ctrl+P the score sheet, Ctrl+L the box score, one A4 page each.
+    const QString sheetPdf = dir.filePath(QStringLiteral("scoresheet.pdf"));
+    const QString boxPdf = dir.filePath(QStringLiteral("boxscore.pdf"));
+    {
+        PdfPrinterSeam printer(sheetPdf);
+        ScopedPrinterSeam printerScope(&printer);
+        Key(Qt::Key_P);
+        EXPECT_EQ(printer.made, 1);
+    }
+    {
+        PdfPrinterSeam printer(boxPdf);
+        ScopedPrinterSeam printerScope(&printer);
+        Key(Qt::Key_L);
+        EXPECT_EQ(printer.made, 1);
+    }
+    ExpectOneA4Page(sheetPdf);
+    ExpectOneA4Page(boxPdf);
+    EXPECT_TRUE(boxes.shown.empty());
+
+    // Closing asks to save the unsaved game; nothing keeps running after No.
+    boxes.answers = {MessageResult::No};
+    window->close();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.endsWith(QStringLiteral("への変更を保存しますか？"))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(clock.IsEnabled());
+    EXPECT_FALSE(window->TimeOutState().Active);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
 } // namespace
