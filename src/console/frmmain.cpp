@@ -68,10 +68,7 @@ void frmMain::Form_Load()
         }
         InitJournalGrid();
         WireJournalEvents();
-        for (QWidget* panel : {PanelPreview_, PanelBoxscorePreview_}) {
-            SetBackColour(panel, ColourCode::ButtonFace);
-            panel->hide();
-        }
+        LoadPreviewPanels();
         TeamAverage_->hide();
         for (int t = 0; t < 2; ++t) {
             QComboBox* selector = console_.CmbDeffenceStyle[t];

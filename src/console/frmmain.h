@@ -13,6 +13,8 @@
 class FlexGrid;
 class FileCommands;
 class FileCommandsHost;
+class PanelBoxscorePreview;
+class PanelPreview;
 class Game;
 class PageContainer;
 class PopupMenu;
@@ -171,6 +173,12 @@ private:
     QWidget* PageWidget(int page) const;
     // Fills the comparison page from the current game; errors pass on.
     void Average();
+    // frmmain_previews.cpp
+    void BuildPreviewPanels(QWidget* area, const QRect& rect);
+    void LoadPreviewPanels();
+    // The score sheet or box score drawn afresh when its page is shown;
+    // errors pass on.
+    void ShowPreview(int page);
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
@@ -216,8 +224,8 @@ private:
 
     ::PanelRegist* PanelRegist_ = nullptr;
     std::array<PageContainer*, 3> picView_{}; // index 1 and 2 used
-    QWidget* PanelPreview_ = nullptr;
-    QWidget* PanelBoxscorePreview_ = nullptr;
+    ::PanelPreview* PanelPreview_ = nullptr;
+    ::PanelBoxscorePreview* PanelBoxscorePreview_ = nullptr;
     ::TeamAverage* TeamAverage_ = nullptr;
 
     // The console page's controls.

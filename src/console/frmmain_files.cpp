@@ -4,6 +4,8 @@
 #include "console/frmmain.h"
 
 #include "console/filecommands.h"
+#include "console/panelboxscorepreview.h"
+#include "console/panelpreview.h"
 #include "console/panelregist.h"
 #include "model/game.h"
 #include "model/startup.h"
@@ -35,8 +37,8 @@ public:
     {
         return window_.GetSaveFileName(fileName, filter);
     }
-    void PrintScoreSheet() override {}
-    void PrintBoxScore() override {}
+    void PrintScoreSheet() override { window_.PanelPreview_->DoPrint(); }
+    void PrintBoxScore() override { window_.PanelBoxscorePreview_->DoPrint(); }
 
 private:
     frmMain& window_;

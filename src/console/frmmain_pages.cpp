@@ -3,6 +3,8 @@
 
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
+#include "console/panelboxscorepreview.h"
+#include "console/panelpreview.h"
 #include "console/panelregist.h"
 #include "console/teamaverage.h"
 #include "model/game.h"
@@ -83,8 +85,7 @@ void frmMain::BuildPages(QWidget* central)
         picView_[i]->setGeometry(containerRect);
         ConnectGuarded(picView_[i], &PageContainer::GotFocus, this, [this] { tabView_->setFocus(); });
     }
-    PanelPreview_ = plain("PanelPreview");
-    PanelBoxscorePreview_ = plain("PanelBoxscorePreview");
+    BuildPreviewPanels(area, containerRect);
     TeamAverage_ = new TeamAverage(area);
     TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
     TeamAverage_->setGeometry(containerRect);
@@ -158,5 +159,6 @@ void frmMain::tabView_Click(int previousTab)
     }
     if (tabView_->Tab() == 1)
         RefreshPlayerGrids();
+    ShowPreview(tabView_->Tab());
 }
 

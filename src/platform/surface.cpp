@@ -122,6 +122,11 @@ void Surface::PaintPicture(const QImage& picture, float x, float y, float width,
     DoPicture(picture, ToDeviceX(x), ToDeviceY(y), double(width) * unitX_, double(height) * unitY_);
 }
 
+void Surface::PaintPicture(const QPicture& picture, float x, float y, float width, float height)
+{
+    DoPicture(picture, ToDeviceX(x), ToDeviceY(y), double(width) * unitX_, double(height) * unitY_);
+}
+
 void Surface::Print(const QString& text)
 {
     DoText(text, ToDeviceX(currentX_), ToDeviceY(currentY_));

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QImage;
+class QPicture;
 
 // The drawing surface the print engine addresses: the preview's picture and
 // the printer offer the same operations. Coordinates are in the surface's own
@@ -74,6 +75,8 @@ public:
     void Circle(float x, float y, float radius);
     void Circle(float x, float y, float radius, quint32 color);
     void PaintPicture(const QImage& picture, float x, float y, float width, float height);
+    // A drawn picture stretched the same way; it stays vector on a printer.
+    void PaintPicture(const QPicture& picture, float x, float y, float width, float height);
     // Draws the text with its top left at CurrentX, CurrentY, then moves down
     // by its height and back to the left edge.
     void Print(const QString& text);
@@ -103,6 +106,7 @@ protected:
     virtual void DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind) = 0;
     virtual void DoCircle(double x, double y, double radius, quint32 color) = 0;
     virtual void DoPicture(const QImage& picture, double x, double y, double width, double height) = 0;
+    virtual void DoPicture(const QPicture& picture, double x, double y, double width, double height) = 0;
     // Top-left corner in device dots.
     virtual void DoText(const QString& text, double x, double y) = 0;
     // Device dots.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPalette>
+#include <QPicture>
 #include <QPrinter>
 
 #include <cmath>
@@ -150,6 +151,24 @@ void PainterSurface::DoCircle(double x, double y, double radius, quint32 color)
 void PainterSurface::DoPicture(const QImage& picture, double x, double y, double width, double height)
 {
     painter_.drawImage(QRectF(x, y, width, height), picture);
+}
+
+void PainterSurface::DoPicture(const QPicture& picture, double x, double y, double width, double height)
+{
+    const QRectF bounds = picture.boundingRect();
+    if (bounds.isEmpty())
+        return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.translate(x, y);
+    // Playing a picture back scales it from its own resolution to the
+    // device's; the stretch asked for is in device dots already.
+    const double dpiRatioX = double(picture.logicalDpiX()) / device_.logicalDpiX();
+    const double dpiRatioY = double(picture.logicalDpiY()) / device_.logicalDpiY();
+    painter_.scale(width / bounds.width() * dpiRatioX, height / bounds.height() * dpiRatioY);
+    painter_.translate(-bounds.left(), -bounds.top());
+    painter_.drawPicture(0, 0, picture);
+    painter_.restore();
 }
 
 void PainterSurface::DoText(const QString& text, double x, double y)

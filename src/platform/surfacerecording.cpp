@@ -64,6 +64,11 @@ void RecordingSurface::DoPicture(const QImage&, double x, double y, double width
     Add(SurfaceOp::Kind::Picture, x, y, x + width, y + height);
 }
 
+void RecordingSurface::DoPicture(const QPicture&, double x, double y, double width, double height)
+{
+    Add(SurfaceOp::Kind::Picture, x, y, x + width, y + height);
+}
+
 void RecordingSurface::DoText(const QString& text, double x, double y)
 {
     SurfaceOp& op = Add(SurfaceOp::Kind::Text, x, y, x + MeasureWidth(text), y + MeasureHeight(text));

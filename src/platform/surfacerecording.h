@@ -50,6 +50,7 @@ protected:
     void DoLine(double x1, double y1, double x2, double y2, quint32 color, LineKind kind) override;
     void DoCircle(double x, double y, double radius, quint32 color) override;
     void DoPicture(const QImage& picture, double x, double y, double width, double height) override;
+    void DoPicture(const QPicture& picture, double x, double y, double width, double height) override;
     void DoText(const QString& text, double x, double y) override;
     double MeasureWidth(const QString& text) const override;
     double MeasureHeight(const QString& text) const override;

@@ -420,6 +420,16 @@ void PrintEngine::DrawPictureRect(const PrintRect& rect, const QImage& picture)
     DrawPicture(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, picture);
 }
 
+void PrintEngine::DrawPicture(float x, float y, float w, float h, const QPicture& picture)
+{
+    Target().PaintPicture(picture, x + offsetX_, y + offsetY_, w, h);
+}
+
+void PrintEngine::DrawPictureRect(const PrintRect& rect, const QPicture& picture)
+{
+    DrawPicture(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top, picture);
+}
+
 void PrintEngine::DrawCircleAt(float x, float y, float radius, PrintColor color, bool fill)
 {
     DrawCircle(x, y, radius, color, fill);
@@ -482,6 +492,11 @@ void PrintEngine::DrawMatrixBoxText(float col, float row, float cols, float rows
 }
 
 void PrintEngine::DrawMatrixPicture(float col, float row, float cols, float rows, const QImage& picture)
+{
+    DrawPictureRect(GetMatrixRect(col, row, cols, rows), picture);
+}
+
+void PrintEngine::DrawMatrixPicture(float col, float row, float cols, float rows, const QPicture& picture)
 {
     DrawPictureRect(GetMatrixRect(col, row, cols, rows), picture);
 }

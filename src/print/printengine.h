@@ -12,6 +12,7 @@
 #include <vector>
 
 class QImage;
+class QPicture;
 class Surface;
 
 // A colour that may be left empty: empty keeps the surface's current one.
@@ -52,6 +53,7 @@ public:
     void DrawMatrixBoxText(float col, float row, float cols, float rows, const QString& text, int align,
                            PrintColor color = {}, const QFont* font = nullptr);
     void DrawMatrixPicture(float col, float row, float cols, float rows, const QImage& picture);
+    void DrawMatrixPicture(float col, float row, float cols, float rows, const QPicture& picture);
     void DrawMatrixCross(float col, float row, float cols, float rows, PrintColor color = {});
 
     // The minute of the running period for a time-out, into ElapsedMinutes;
@@ -84,6 +86,9 @@ public:
                          PrintColor color = {}, const QFont* font = nullptr);
     void DrawPicture(float x, float y, float w, float h, const QImage& picture);
     void DrawPictureRect(const PrintRect& rect, const QImage& picture);
+    // Drawn pictures, stretched like images and never mapped either.
+    void DrawPicture(float x, float y, float w, float h, const QPicture& picture);
+    void DrawPictureRect(const PrintRect& rect, const QPicture& picture);
     void DrawCircleAt(float x, float y, float radius, PrintColor color = {}, bool fill = false);
     // The circle inscribed in the rectangle, less the inset.
     void DrawCircleRect(const PrintRect& rect, float inset, PrintColor color = {}, bool fill = false);

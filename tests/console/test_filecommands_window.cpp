@@ -1,6 +1,7 @@
 // The file commands as the scorer meets them: menu, toolbar, shortcuts and
 // the close box of the main window, with the dialogs and boxes answered.
 #include "console/support/consolefixture.h"
+#include "console/support/typing.h"
 
 #include "console/frmversion.h"
 #include "model/mconst.h"
@@ -13,10 +14,12 @@
 #include "platform/toolbar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,8 +55,8 @@ protected:
     {
         QTest::keyClick(window.get(), key, modifiers);
     }
-    // Every label and grid cell of the window, the running clocks aside:
-    // what the scorer reads of the game.
+    // Every label, text field and grid cell of the window, the running
+    // clocks aside: what the scorer reads of the game.
     std::map<QString, QString> Displays() const
     {
         static const QStringList clocks{QStringLiteral("lblGameTime"), QStringLiteral("lbl24Second"),
@@ -64,6 +67,10 @@ protected:
             if (!clocks.contains(label->objectName()))
                 shown[label->objectName() + QStringLiteral("#%1").arg(label->objectName().isEmpty() ? unnamed++ : 0)] =
                     label->text();
+        }
+        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+            if (!field->isHidden() && field->objectName().startsWith(QLatin1String("txt")))
+                shown[field->objectName()] = field->text();
         }
         for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
             for (int row = 0; row < grid->Rows(); ++row) {
@@ -364,6 +371,60 @@ TEST_F(FileCommandsWindowTest, SaveNewOpenShowsTheSavedGameAgainEverywhere)
     Key(Qt::Key_O);
     EXPECT_EQ(Displays(), saved);
 }
+
+// ---------------------------------------------------------------- typing
+
+struct TypedCase
+{
+    const char* name;
+    Qt::Key key;
+    const char* item; // for the commands without a shortcut
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TypedFieldTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<TypedCase>
+{
+};
+
+// The title still being typed is in the game before the command asks or
+// saves: the question and the offered name already carry it.
+TEST_P(TypedFieldTest, TheFieldBeingTypedReachesTheGameFirst)
+{
+    const TypedCase& c = GetParam();
+    game().SetTournamentNo(QStringLiteral("4"));
+    window->RefreshAll();
+    auto* field = Find<QLineEdit>(QStringLiteral("txtTournamentTitle"));
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    TypeText(QStringLiteral("決勝"));
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    ASSERT_NE(game().TournamentTitle(), QStringLiteral("決勝"));
+
+    boxes.answers = {MessageResult::Cancel};
+    if (c.item)
+        Item(c.item)->trigger();
+    else
+        Key(c.key);
+    EXPECT_EQ(game().TournamentTitle(), QStringLiteral("決勝"));
+    for (const auto& box : boxes.shown)
+        EXPECT_EQ(box.text, QStringLiteral("'決勝 4' への変更を保存しますか？"));
+    for (const auto& dialog : dialogs.shown)
+        EXPECT_EQ(dialog.fileName, QStringLiteral("決勝 4"));
+    EXPECT_EQ(boxes.shown.size() + dialogs.shown.size(), c.key == Qt::Key_P || c.key == Qt::Key_L ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TypedFieldTest,
+                         ::testing::Values(TypedCase{"Save", Qt::Key_S, nullptr},
+                                           TypedCase{"SaveAs", Qt::Key_unknown, "mnuFileSaveAs"},
+                                           TypedCase{"New", Qt::Key_N, nullptr}, TypedCase{"Open", Qt::Key_O, nullptr},
+                                           TypedCase{"Close", Qt::Key_unknown, "mnuFileExit"},
+                                           TypedCase{"PrintScoreSheet", Qt::Key_P, nullptr},
+                                           TypedCase{"PrintBoxScore", Qt::Key_L, nullptr}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- routes
 

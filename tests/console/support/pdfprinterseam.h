@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/printerseam.h"
+
+#include <QString>
+
+// Hands out a new A4 portrait PDF-file printer at 600 dots per inch with a
+// printable area of 20 by 28.5 cm for each print, or none at all.
+class PdfPrinterSeam : public PrinterSeam
+{
+public:
+    explicit PdfPrinterSeam(QString file) : file_(std::move(file)) {}
+    std::unique_ptr<QPrinter> NewDefaultPrinter() override;
+
+    bool noPrinter = false;
+    int made = 0;
+    // Printers that drawing was started on.
+    int begun = 0;
+
+private:
+    QString file_;
+};
+
+// pdfinfo's report of a file; empty when poppler is missing or fails.
+QString PdfInfo(const QString& file);
+// The first page at 96 dots per inch; null without poppler.
+class QImage;
+QImage PdfPage(const QString& file);
