@@ -5,22 +5,12 @@
 #include "model/player.h"
 #include "model/team.h"
 #include "print/printengine.h"
+#include "reports/reportfont.h"
 #include "reports/rostersums.h"
 
 #include <array>
 
 namespace {
-
-QFont ReportFont(const char* family, double points, bool bold)
-{
-    QFont font(QString::fromUtf8(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 // One column of a team table, as a place in the table's cell matrix.
 struct Column {

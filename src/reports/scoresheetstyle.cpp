@@ -1,5 +1,7 @@
 #include "reports/scoresheetstyle.h"
 
+#include "reports/reportfont.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -13,17 +15,6 @@ const QString Mincho = QStringLiteral("ＭＳ Ｐ明朝");
 // fixed-pitch faces of the same family have them and the same kanji.
 const QString GothicFixed = QStringLiteral("ＭＳ ゴシック");
 const QString MinchoFixed = QStringLiteral("ＭＳ 明朝");
-
-QFont NamedFont(const QString& face, double points, bool bold = false)
-{
-    QFont font(face);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    return font;
-}
 
 // The brace's box: BraceWidth by BraceHeight units, its point on the left.
 constexpr double BraceWidth = 300;
@@ -67,16 +58,16 @@ QPicture BracePicture(bool mirrored)
 } // namespace
 
 ScoreSheetStyle::ScoreSheetStyle()
-    : lblTitle(NamedFont(Gothic, 15.75))
-    , lblCaption(NamedFont(Mincho, 9.75))
-    , lblValue(NamedFont(GothicFixed, 9.75))
-    , lblTeamName(NamedFont(Gothic, 12, true))
-    , lblTeamScore(NamedFont(Gothic, 14.25))
-    , lblCaptionSmall(NamedFont(MinchoFixed, 8.25))
-    , lblCaptionXSmall(NamedFont(Mincho, 6))
-    , lblCaptionXXSmall(NamedFont(Mincho, 3))
-    , lblValueXSmall(NamedFont(Gothic, 6))
-    , lblValueProportional(NamedFont(Gothic, 9.75))
+    : lblTitle(ReportFont(Gothic, 15.75))
+    , lblCaption(ReportFont(Mincho, 9.75))
+    , lblValue(ReportFont(GothicFixed, 9.75))
+    , lblTeamName(ReportFont(Gothic, 12, true))
+    , lblTeamScore(ReportFont(Gothic, 14.25))
+    , lblCaptionSmall(ReportFont(MinchoFixed, 8.25))
+    , lblCaptionXSmall(ReportFont(Mincho, 6))
+    , lblCaptionXXSmall(ReportFont(Mincho, 3))
+    , lblValueXSmall(ReportFont(Gothic, 6))
+    , lblValueProportional(ReportFont(Gothic, 9.75))
     , picLeftParen(BracePicture(false))
     , picRightParen(BracePicture(true))
 {

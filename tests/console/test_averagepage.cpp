@@ -39,6 +39,19 @@ TEST_F(AveragePage, FilledWhenShownAndAgainEachTime)
     EXPECT_EQ(Text(QStringLiteral("lblTeamB_4")), QStringLiteral("2"));
 }
 
+TEST_F(AveragePage, AFigureOutOfRangeShowsOneErrorAndKeepsThePage)
+{
+    game().Team(0).Player(1).SetTopicCount(TopicTypeCode::Assist, 20000);
+    game().Team(0).Player(2).SetTopicCount(TopicTypeCode::Assist, 20000);
+    ShowAveragePage();
+    EXPECT_TRUE(Page()->isVisible());
+    ASSERT_EQ(errors.texts.size(), 1);
+    // What was filled before the failing member stays.
+    EXPECT_EQ(Text(QStringLiteral("lblTeamB_5")), QString());
+    EXPECT_EQ(Text(QStringLiteral("lblTeamB_3")), QStringLiteral("0"));
+    errors.texts.clear();
+}
+
 TEST_F(AveragePage, SeenOnScreen)
 {
     ShowAveragePage();

@@ -1,6 +1,7 @@
 // The file commands as the scorer meets them: menu, toolbar, shortcuts and
 // the close box of the main window, with the dialogs and boxes answered.
 #include "console/support/consolefixture.h"
+#include "console/support/pdfprinterseam.h"
 #include "console/support/typing.h"
 
 #include "console/frmversion.h"
@@ -92,6 +93,9 @@ protected:
     }
 
     QTemporaryDir dir;
+    // Prints go to a file, never to this machine's printer.
+    PdfPrinterSeam printers{dir.filePath(QStringLiteral("printed.pdf"))};
+    ScopedPrinterSeam printerScope{&printers};
 };
 
 // ---------------------------------------------------------------- New
