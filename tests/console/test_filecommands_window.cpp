@@ -5,6 +5,7 @@
 #include "console/support/typing.h"
 
 #include "console/frmversion.h"
+#include "console/previewpanel.h"
 #include "model/mconst.h"
 #include "model/player.h"
 #include "model/startup.h"
@@ -353,6 +354,31 @@ TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingTo
               QStringLiteral("%1:00").arg(game().Setting().QuarterMinutes(), 2, 10, QLatin1Char('0')));
 }
 
+// Closing pauses the clock, as the pause button would, so the period stays;
+// refused, it must leave the waits after it whole.
+TEST_F(FileCommandsWindowTest, AClosingRefusedDuringTheEndOfPeriodWaitLeavesLaterWaitsWhole)
+{
+    ShowConsolePage();
+    StartGame();
+    PauseButton();
+    clock.duringWait = [this] {
+        boxes.answers = {MessageResult::Cancel};
+        window->close();
+    };
+    RunOutPeriod();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
+
+    clock.duringWait = nullptr;
+    clock.waitRounds = 0;
+    PauseButton();
+    clock.Seconds(1);
+    EXPECT_GE(clock.waitRounds, 50) << "five whole seconds";
+    EXPECT_EQ(game().Quarter(), QuarterCode::Second);
+    EXPECT_TRUE(sounds.names.contains(QStringLiteral("swit001")));
+}
+
 // ---------------------------------------------------------------- round trip
 
 TEST_F(FileCommandsWindowTest, SaveNewOpenShowsTheSavedGameAgainEverywhere)
@@ -489,7 +515,24 @@ TEST_P(FileCommandRouteTest, ReachesItsCommand)
         EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Save);
     } else if (item == QLatin1String("mnuFileExit")) {
         EXPECT_FALSE(window->isVisible());
+    } else {
+        EXPECT_EQ(printers.begun, 1);
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 0);
+        EXPECT_TRUE(boxes.shown.empty());
     }
+}
+
+class NoPrinterTest : public FileCommandRouteTest
+{
+};
+
+TEST_P(NoPrinterTest, PrintingWithoutAPrinterSaysSo)
+{
+    printers.noPrinter = true;
+    Run();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, NoPrinterMessage());
+    EXPECT_TRUE(window->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -504,8 +547,22 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"SaveToolbar", "mnuFileSave", "Save", Qt::Key_S, Route::Toolbar},
                       RouteCase{"SaveShortcut", "mnuFileSave", "Save", Qt::Key_S, Route::Shortcut},
                       RouteCase{"SaveAsMenu", "mnuFileSaveAs", nullptr, Qt::Key_unknown, Route::Menu},
+                      RouteCase{"PrintMenu", "mnuFilePrint", "Print", Qt::Key_P, Route::Menu},
+                      RouteCase{"PrintToolbar", "mnuFilePrint", "Print", Qt::Key_P, Route::Toolbar},
+                      RouteCase{"PrintShortcut", "mnuFilePrint", "Print", Qt::Key_P, Route::Shortcut},
+                      RouteCase{"BoxscorePrintMenu", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L, Route::Menu},
+                      RouteCase{"BoxscorePrintToolbar", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L,
+                                Route::Toolbar},
+                      RouteCase{"BoxscorePrintShortcut", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L,
+                                Route::Shortcut},
                       RouteCase{"ExitMenu", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Menu},
                       RouteCase{"ExitToolbar", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Toolbar}),
+    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Prints, NoPrinterTest,
+    ::testing::Values(RouteCase{"ScoreSheet", "mnuFilePrint", "Print", Qt::Key_P, Route::Shortcut},
+                      RouteCase{"BoxScore", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L, Route::Shortcut}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 } // namespace
