@@ -61,11 +61,6 @@ QLabel* FigureLabel(QWidget* parent, const QString& name, int left, int top, int
 
 const Team& TeamOf(int team) { return CurrentGame().Team(team); }
 
-int Attempts2(const Player& p) { return p.TwoPointShotTCount(); }
-int Attempts3(const Player& p) { return p.TreePointShotTCount(); }
-int FreeThrowsMade(const Player& p) { return p.FreeThrowScore(); }
-int FreeThrowAttempts(const Player& p) { return p.FreeThrowTCount(); }
-
 template <class Made, class Attempts>
 QString ShootingOf(int team, Made made, Attempts attempts, const char* source)
 {
@@ -141,38 +136,95 @@ void TeamAverage::Show(int team, int k, const QString& text)
     (team == 0 ? lblTeamA_ : lblTeamB_).at(k)->setText(text);
 }
 
-void TeamAverage::FieldGoalsA() { Show(0, FieldGoalRow, ShootingOf(0, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsA")); }
-void TeamAverage::FieldGoalsB() { Show(1, FieldGoalRow, ShootingOf(1, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsB")); }
-void TeamAverage::TwoPointA() { Show(0, TwoPointRow, ShootingOf(0, TwoPointsMade, Attempts2, "TeamAverage.TwoPointA")); }
-void TeamAverage::TwoPointB() { Show(1, TwoPointRow, ShootingOf(1, TwoPointsMade, Attempts2, "TeamAverage.TwoPointB")); }
-void TeamAverage::ThreePointA() { Show(0, ThreePointRow, ShootingOf(0, ThreePointsMade, Attempts3, "TeamAverage.ThreePointA")); }
-void TeamAverage::ThreePointB() { Show(1, ThreePointRow, ShootingOf(1, ThreePointsMade, Attempts3, "TeamAverage.ThreePointB")); }
-void TeamAverage::FreeThrowA() { Show(0, FreeThrowRow, ShootingOf(0, FreeThrowsMade, FreeThrowAttempts, "TeamAverage.FreeThrowA")); }
-void TeamAverage::FreeThrowB() { Show(1, FreeThrowRow, ShootingOf(1, FreeThrowsMade, FreeThrowAttempts, "TeamAverage.FreeThrowB")); }
+void TeamAverage::FieldGoalsA()
+{
+    Show(0, FieldGoalRow, ShootingOf(0, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsA"));
+}
+void TeamAverage::FieldGoalsB()
+{
+    Show(1, FieldGoalRow, ShootingOf(1, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsB"));
+}
+void TeamAverage::TwoPointA()
+{
+    Show(0, TwoPointRow, ShootingOf(0, TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointA"));
+}
+void TeamAverage::TwoPointB()
+{
+    Show(1, TwoPointRow, ShootingOf(1, TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointB"));
+}
+void TeamAverage::ThreePointA()
+{
+    Show(0, ThreePointRow, ShootingOf(0, ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointA"));
+}
+void TeamAverage::ThreePointB()
+{
+    Show(1, ThreePointRow, ShootingOf(1, ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointB"));
+}
+void TeamAverage::FreeThrowA()
+{
+    Show(0, FreeThrowRow, ShootingOf(0, &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowA"));
+}
+void TeamAverage::FreeThrowB()
+{
+    Show(1, FreeThrowRow, ShootingOf(1, &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowB"));
+}
 
-namespace {
-int Off(const Player& p) { return p.OffReboundCount(); }
-int Def(const Player& p) { return p.DefReboundCount(); }
-int Assists(const Player& p) { return p.AssistCount(); }
-int Steals(const Player& p) { return p.SteelCount(); }
-int TurnOvers(const Player& p) { return p.TurnOverCount(); }
-int Blocks(const Player& p) { return p.BlockShotCount(); }
-} // namespace
-
-void TeamAverage::OffenceReboundA() { Show(0, OffenceReboundRow, CountOf(0, Off, "TeamAverage.OffenceReboundA")); }
-void TeamAverage::OffenceReboundB() { Show(1, OffenceReboundRow, CountOf(1, Off, "TeamAverage.OffenceReboundB")); }
-void TeamAverage::DefenceReboundA() { Show(0, DefenceReboundRow, CountOf(0, Def, "TeamAverage.DefenceReboundA")); }
-void TeamAverage::DefenceReboundB() { Show(1, DefenceReboundRow, CountOf(1, Def, "TeamAverage.DefenceReboundB")); }
-void TeamAverage::TotalReboundA() { Show(0, TotalReboundRow, CountOf(0, TotalRebounds, "TeamAverage.TotalReboundA")); }
-void TeamAverage::TotalReboundB() { Show(1, TotalReboundRow, CountOf(1, TotalRebounds, "TeamAverage.TotalReboundB")); }
-void TeamAverage::AssistA() { Show(0, AssistRow, CountOf(0, Assists, "TeamAverage.AssistA")); }
-void TeamAverage::AssistB() { Show(1, AssistRow, CountOf(1, Assists, "TeamAverage.AssistB")); }
-void TeamAverage::SteelA() { Show(0, SteelRow, CountOf(0, Steals, "TeamAverage.SteelA")); }
-void TeamAverage::SteelB() { Show(1, SteelRow, CountOf(1, Steals, "TeamAverage.SteelB")); }
-void TeamAverage::TurnOverA() { Show(0, TurnOverRow, CountOf(0, TurnOvers, "TeamAverage.TurnOverA")); }
-void TeamAverage::TurnOverB() { Show(1, TurnOverRow, CountOf(1, TurnOvers, "TeamAverage.TurnOverB")); }
-void TeamAverage::BlockShotA() { Show(0, BlockShotRow, CountOf(0, Blocks, "TeamAverage.BlockShotA")); }
-void TeamAverage::BlockShotB() { Show(1, BlockShotRow, CountOf(1, Blocks, "TeamAverage.BlockShotB")); }
+void TeamAverage::OffenceReboundA()
+{
+    Show(0, OffenceReboundRow, CountOf(0, &Player::OffReboundCount, "TeamAverage.OffenceReboundA"));
+}
+void TeamAverage::OffenceReboundB()
+{
+    Show(1, OffenceReboundRow, CountOf(1, &Player::OffReboundCount, "TeamAverage.OffenceReboundB"));
+}
+void TeamAverage::DefenceReboundA()
+{
+    Show(0, DefenceReboundRow, CountOf(0, &Player::DefReboundCount, "TeamAverage.DefenceReboundA"));
+}
+void TeamAverage::DefenceReboundB()
+{
+    Show(1, DefenceReboundRow, CountOf(1, &Player::DefReboundCount, "TeamAverage.DefenceReboundB"));
+}
+void TeamAverage::TotalReboundA()
+{
+    Show(0, TotalReboundRow, CountOf(0, TotalRebounds, "TeamAverage.TotalReboundA"));
+}
+void TeamAverage::TotalReboundB()
+{
+    Show(1, TotalReboundRow, CountOf(1, TotalRebounds, "TeamAverage.TotalReboundB"));
+}
+void TeamAverage::AssistA()
+{
+    Show(0, AssistRow, CountOf(0, &Player::AssistCount, "TeamAverage.AssistA"));
+}
+void TeamAverage::AssistB()
+{
+    Show(1, AssistRow, CountOf(1, &Player::AssistCount, "TeamAverage.AssistB"));
+}
+void TeamAverage::SteelA()
+{
+    Show(0, SteelRow, CountOf(0, &Player::SteelCount, "TeamAverage.SteelA"));
+}
+void TeamAverage::SteelB()
+{
+    Show(1, SteelRow, CountOf(1, &Player::SteelCount, "TeamAverage.SteelB"));
+}
+void TeamAverage::TurnOverA()
+{
+    Show(0, TurnOverRow, CountOf(0, &Player::TurnOverCount, "TeamAverage.TurnOverA"));
+}
+void TeamAverage::TurnOverB()
+{
+    Show(1, TurnOverRow, CountOf(1, &Player::TurnOverCount, "TeamAverage.TurnOverB"));
+}
+void TeamAverage::BlockShotA()
+{
+    Show(0, BlockShotRow, CountOf(0, &Player::BlockShotCount, "TeamAverage.BlockShotA"));
+}
+void TeamAverage::BlockShotB()
+{
+    Show(1, BlockShotRow, CountOf(1, &Player::BlockShotCount, "TeamAverage.BlockShotB"));
+}
 
 void TeamAverage::TeamScore()
 {

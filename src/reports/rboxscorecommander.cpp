@@ -215,31 +215,31 @@ QString RBoxscoreCommander::TeamFieldGoalText(int t) const
 
 QString RBoxscoreCommander::TeamTwoPointText(int t) const
 {
-    return TeamShootingText(TheGame().Team(t), TwoPointsMade, [](const Player& p) { return p.TwoPointShotTCount(); },
+    return TeamShootingText(TheGame().Team(t), TwoPointsMade, &Player::TwoPointShotTCount,
                             "RBoxscoreCommander.TeamTwoPointText");
 }
 
 QString RBoxscoreCommander::TeamThreePointText(int t) const
 {
-    return TeamShootingText(TheGame().Team(t), ThreePointsMade, [](const Player& p) { return p.TreePointShotTCount(); },
+    return TeamShootingText(TheGame().Team(t), ThreePointsMade, &Player::TreePointShotTCount,
                             "RBoxscoreCommander.TeamThreePointText");
 }
 
 QString RBoxscoreCommander::TeamFreeThrowText(int t) const
 {
-    return TeamShootingText(TheGame().Team(t), [](const Player& p) { return p.FreeThrowScore(); },
-                            [](const Player& p) { return p.FreeThrowTCount(); }, "RBoxscoreCommander.TeamFreeThrowText");
+    return TeamShootingText(TheGame().Team(t), &Player::FreeThrowScore,
+                            &Player::FreeThrowTCount, "RBoxscoreCommander.TeamFreeThrowText");
 }
 
 QString RBoxscoreCommander::TeamOffReboundTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.OffReboundCount(); },
+    return TeamCount(TheGame().Team(t), &Player::OffReboundCount,
                      "RBoxscoreCommander.TeamOffReboundTotal");
 }
 
 QString RBoxscoreCommander::TeamDefReboundTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.DefReboundCount(); },
+    return TeamCount(TheGame().Team(t), &Player::DefReboundCount,
                      "RBoxscoreCommander.TeamDefReboundTotal");
 }
 
@@ -250,37 +250,37 @@ QString RBoxscoreCommander::TeamReboundTotal(int t) const
 
 QString RBoxscoreCommander::TeamAssistTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.AssistCount(); },
+    return TeamCount(TheGame().Team(t), &Player::AssistCount,
                      "RBoxscoreCommander.TeamAssistTotal");
 }
 
 QString RBoxscoreCommander::TeamFoulTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.FoulCount(); },
+    return TeamCount(TheGame().Team(t), &Player::FoulCount,
                      "RBoxscoreCommander.TeamFoulTotal");
 }
 
 QString RBoxscoreCommander::TeamSteelTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.SteelCount(); },
+    return TeamCount(TheGame().Team(t), &Player::SteelCount,
                      "RBoxscoreCommander.TeamSteelTotal");
 }
 
 QString RBoxscoreCommander::TeamTurnOverTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.TurnOverCount(); },
+    return TeamCount(TheGame().Team(t), &Player::TurnOverCount,
                      "RBoxscoreCommander.TeamTurnOverTotal");
 }
 
 QString RBoxscoreCommander::TeamBlockShotTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.BlockShotCount(); },
+    return TeamCount(TheGame().Team(t), &Player::BlockShotCount,
                      "RBoxscoreCommander.TeamBlockShotTotal");
 }
 
 QString RBoxscoreCommander::TeamPointsTotal(int t) const
 {
-    return TeamCount(TheGame().Team(t), [](const Player& p) { return p.TotalScore(); },
+    return TeamCount(TheGame().Team(t), &Player::TotalScore,
                      "RBoxscoreCommander.TeamPointsTotal");
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <limits>
 
 // Team figures summed over the 18 roster slots, registered or not.
@@ -25,14 +26,14 @@ inline int TotalRebounds(const Player& player)
 // 100. attempts must not be 0.
 qint64 ShotPercent(int made, int attempts);
 
-// The figure summed over slots 1 to 18 in 32 bits; leaving the range raises
+// The figure (a callable or a Player member) summed over slots 1 to 18 in 32 bits; leaving the range raises
 // the overflow error.
 template <class Figure>
 int RosterSum(const Team& team, Figure figure, const char* source)
 {
     int sum = 0;
     for (int slot = 1; slot <= RosterSize; ++slot)
-        sum = CheckedAdd(sum, figure(team.Player(slot)), source);
+        sum = CheckedAdd(sum, std::invoke(figure, team.Player(slot)), source);
     return sum;
 }
 
@@ -42,7 +43,7 @@ int RosterSum16(const Team& team, Figure figure, const char* source)
 {
     int sum = 0;
     for (int slot = 1; slot <= RosterSize; ++slot) {
-        sum = CheckedAdd(sum, figure(team.Player(slot)), source);
+        sum = CheckedAdd(sum, std::invoke(figure, team.Player(slot)), source);
         if (sum < std::numeric_limits<qint16>::min() || sum > std::numeric_limits<qint16>::max())
             RaiseOverflow(source);
     }
