@@ -10,34 +10,12 @@
 
 QRect Twips(int left, int top, int width, int height)
 {
-    return {ToPixels(left), ToPixels(top), ToPixels(width), ToPixels(height)};
+    return {PixelsFromTwips(left), PixelsFromTwips(top), PixelsFromTwips(width), PixelsFromTwips(height)};
 }
 
 QSize TwipsSize(int width, int height)
 {
-    return {ToPixels(width), ToPixels(height)};
-}
-
-QColor ResolveColour(quint32 code, const QPalette& palette)
-{
-    if (code & 0x80000000u) {
-        switch (code & 0xFFu) {
-        case 0x05:
-            return palette.color(QPalette::Base);
-        case 0x08:
-            return palette.color(QPalette::Text);
-        case 0x0D:
-            return palette.color(QPalette::Highlight);
-        case 0x0E:
-            return palette.color(QPalette::HighlightedText);
-        case 0x12:
-            return palette.color(QPalette::ButtonText);
-        case 0x0F:
-        default:
-            return palette.color(QPalette::Button);
-        }
-    }
-    return QColor(code & 0xFF, (code >> 8) & 0xFF, (code >> 16) & 0xFF);
+    return {PixelsFromTwips(width), PixelsFromTwips(height)};
 }
 
 QFont ConsoleFont(qreal pointSize, bool bold)
@@ -61,7 +39,7 @@ QLabel* ConsoleLabel(QWidget* parent, const char* name, const QString& text, con
 void SetTextColour(QWidget* widget, quint32 code)
 {
     QPalette palette = widget->palette();
-    const QColor colour = ResolveColour(code, palette);
+    const QColor colour = ColourFromCode(code, palette);
     palette.setColor(QPalette::WindowText, colour);
     palette.setColor(QPalette::Text, colour);
     palette.setColor(QPalette::ButtonText, colour);
@@ -71,7 +49,7 @@ void SetTextColour(QWidget* widget, quint32 code)
 void SetBackColour(QWidget* widget, quint32 code)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ResolveColour(code, palette));
+    palette.setColor(QPalette::Window, ColourFromCode(code, palette));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
@@ -84,7 +62,7 @@ QFrame* ShapeFrame(QWidget* parent, const QString& name, const QRect& rect, quin
     frame->setFrameShape(QFrame::Box);
     frame->setLineWidth(1);
     QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, ResolveColour(colour, palette));
+    palette.setColor(QPalette::WindowText, ColourFromCode(colour, palette));
     frame->setPalette(palette);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     return frame;

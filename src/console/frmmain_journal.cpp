@@ -60,19 +60,19 @@ void frmMain::BuildJournalPage(QWidget* page)
 
     // The page lies below the tab row, which takes its height off the grid:
     // the button and the labels keep their line at the foot.
-    const int footTop = area->height() - ToPixels(375) - 4;
+    const int footTop = area->height() - PixelsFromTwips(375) - 4;
     grdJournal_ = new FlexGrid(area);
     grdJournal_->setObjectName(QStringLiteral("grdJournal"));
     grdJournal_->setFont(ConsoleFont(9));
-    grdJournal_->setGeometry(QRect(ToPixels(gridLeft), ToPixels(120), ToPixels(9975), footTop - ToPixels(120) - 4));
+    grdJournal_->setGeometry(QRect(PixelsFromTwips(gridLeft), PixelsFromTwips(120), PixelsFromTwips(9975), footTop - PixelsFromTwips(120) - 4));
     cmdDeleteJournal_ = new ConsoleButton(QStringLiteral("トピック削除(&D)"), area);
     cmdDeleteJournal_->setObjectName(QStringLiteral("cmdDeleteJournal"));
-    cmdDeleteJournal_->setGeometry(QRect(ToPixels(deleteLeft), footTop, ToPixels(1875), ToPixels(375)));
+    cmdDeleteJournal_->setGeometry(QRect(PixelsFromTwips(deleteLeft), footTop, PixelsFromTwips(1875), PixelsFromTwips(375)));
     cmdDeleteJournal_->setToolTip(QStringLiteral("指定した行を削除します。"));
     for (int tab = 0; tab < JournalTabCount; ++tab) {
         const QByteArray name = "Label" + QByteArray::number(tab + 8);
         QLabel* label = ConsoleLabel(area, name.constData(), QString::fromUtf8(tabCaptions[tab]),
-                                     QRect(ToPixels(tabLabelLefts[tab]), footTop + 4, ToPixels(1200), ToPixels(250)),
+                                     QRect(PixelsFromTwips(tabLabelLefts[tab]), footTop + 4, PixelsFromTwips(1200), PixelsFromTwips(250)),
                                      ConsoleFont(9));
         SetTextColour(label, ColourCode::Blue);
         label->setVisible(tab == 0);
@@ -185,8 +185,8 @@ void frmMain::gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int Team
 void frmMain::tabJournal_Click(int previousTab)
 {
     Q_UNUSED(previousTab);
-    grdJournal_->move(ToPixels(gridLeft), grdJournal_->y());
-    cmdDeleteJournal_->move(ToPixels(deleteLeft), cmdDeleteJournal_->y());
+    grdJournal_->move(PixelsFromTwips(gridLeft), grdJournal_->y());
+    cmdDeleteJournal_->move(PixelsFromTwips(deleteLeft), cmdDeleteJournal_->y());
     for (int tab = 0; tab < JournalTabCount; ++tab)
         journalLabels_[tab]->setVisible(tab == JournalTab());
     FillJournalGrid();

@@ -8,7 +8,7 @@ void RaiseOverflow(const char* source)
 
 void RaiseNoObject(const char* source)
 {
-    throw KorvexError(ModelErrorNumber::NoObject, QString::fromLatin1(source),
+    throw KorvexError(ErrorNumber::ObjectNotSet, QString::fromLatin1(source),
                       QStringLiteral("オブジェクト変数が設定されていません。"));
 }
 

@@ -4,11 +4,6 @@
 
 #include <QString>
 
-// An owner reference used after Term dropped it.
-namespace ModelErrorNumber {
-constexpr int NoObject = 91;
-} // namespace ModelErrorNumber
-
 [[noreturn]] void RaiseOverflow(const char* source);
 [[noreturn]] void RaiseNoObject(const char* source);
 

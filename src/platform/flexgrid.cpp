@@ -20,11 +20,6 @@ namespace {
 
 const QString kSource = QStringLiteral("FlexGrid");
 
-QColor RgbFromCode(quint32 code)
-{
-    return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
-}
-
 bool IsFixedCell(int row, int col, int fixedRows, int fixedCols)
 {
     return row < fixedRows || col < fixedCols;
@@ -88,34 +83,6 @@ int KeyCodeFromQt(const QKeyEvent& event)
 }
 
 } // namespace
-
-QColor FlexGridColor(quint32 code, const QPalette& palette)
-{
-    if ((code & 0x80000000u) == 0)
-        return RgbFromCode(code);
-    switch (code & 0xFF) {
-    case 0x05: return palette.color(QPalette::Base);
-    case 0x08: return palette.color(QPalette::Text);
-    case 0x0C: return palette.color(QPalette::Mid);
-    case 0x0D: return palette.color(QPalette::Highlight);
-    case 0x0E: return palette.color(QPalette::HighlightedText);
-    case 0x0F: return palette.color(QPalette::Button);
-    case 0x10: return palette.color(QPalette::Dark);
-    case 0x12: return palette.color(QPalette::ButtonText);
-    case 0x14: return palette.color(QPalette::Light);
-    default: return palette.color(QPalette::Window);
-    }
-}
-
-int PixelsFromTwips(double twips)
-{
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-int TwipsFromPixels(int pixels)
-{
-    return pixels * TwipsPerPixel;
-}
 
 qint16 KeyAsciiFromChar(QChar ch)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/twips.h"
 #include "util/gridhit.h"
+#include "util/twips.h"
+#include "util/ui/colourcode.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -13,21 +14,19 @@
 
 class QInputMethodEvent;
 
-// Colour codes: 24-bit RGB with red in the low byte, or a system colour
-// (top bit set, the palette index in the low byte) resolved only when
-// painting, so that comparing codes never depends on the theme.
+// The grid's default colours (colour codes as in util/ui/colourcode.h).
 namespace FlexGridColors {
-constexpr quint32 SystemAppWorkspace = 0x8000000C;
-constexpr quint32 SystemWindow = 0x80000005;
-constexpr quint32 SystemWindowText = 0x80000008;
-constexpr quint32 SystemHighlight = 0x8000000D;
-constexpr quint32 SystemHighlightText = 0x8000000E;
-constexpr quint32 SystemButtonFace = 0x8000000F;
-constexpr quint32 SystemButtonText = 0x80000012;
+constexpr quint32 SystemAppWorkspace = ColourCode::AppWorkspace;
+constexpr quint32 SystemWindow = ColourCode::WindowBackground;
+constexpr quint32 SystemWindowText = ColourCode::WindowText;
+constexpr quint32 SystemHighlight = ColourCode::Highlight;
+constexpr quint32 SystemHighlightText = ColourCode::HighlightText;
+constexpr quint32 SystemButtonFace = ColourCode::ButtonFace;
+constexpr quint32 SystemButtonText = ColourCode::ButtonText;
 } // namespace FlexGridColors
 
 // The colour a code stands for under the given palette.
-QColor FlexGridColor(quint32 code, const QPalette& palette);
+inline QColor FlexGridColor(quint32 code, const QPalette& palette) { return ColourFromCode(code, palette); }
 
 // FillStyle: whether a cell setting (Text, CellBackColor, CellForeColor,
 // CellAlignment, CellFontBold) applies to the current cell or to the block.
@@ -117,8 +116,6 @@ constexpr int Right = 2;
 constexpr int Middle = 4;
 } // namespace FlexButton
 
-int PixelsFromTwips(double twips);
-int TwipsFromPixels(int pixels);
 
 // The key code of one character in the Japanese code page: its byte, or for a
 // double-byte character lead * 256 + trail read as 16-bit (so negative).

@@ -1,6 +1,7 @@
 #include "platform/surface.h"
 
 #include "util/errors.h"
+#include "util/twips.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ double UnitsPerInch(int mode, double dpi)
 
 int ScreenTwipsPerPixelX()
 {
-    return 15;
+    return TwipsPerPixel;
 }
 
 Surface::Surface(int deviceWidth, int deviceHeight, double dpiX, double dpiY)

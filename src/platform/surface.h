@@ -139,6 +139,3 @@ private:
 
 // Twips per screen pixel across: the 96 dots per inch the layouts assume.
 int ScreenTwipsPerPixelX();
-
-// The error number a surface that cannot start drawing reports.
-constexpr int SurfaceErrorNumber = 482;

@@ -12,21 +12,6 @@
 
 namespace {
 
-QPalette::ColorRole SystemColorRole(quint32 index)
-{
-    switch (index) {
-    case 0x05: return QPalette::Base;         // window background
-    case 0x08: return QPalette::Text;         // window text
-    case 0x0D: return QPalette::Highlight;
-    case 0x0E: return QPalette::HighlightedText;
-    case 0x0F: return QPalette::Button;       // button face
-    case 0x12: return QPalette::ButtonText;
-    case 0x10: return QPalette::Mid;          // button shadow
-    case 0x14: return QPalette::Light;        // button highlight
-    default: return QPalette::Window;
-    }
-}
-
 double DpiOf(const QImage& image, bool across)
 {
     const int perMetre = across ? image.dotsPerMeterX() : image.dotsPerMeterY();
@@ -45,13 +30,6 @@ QImage NewSurfacePicture(double widthCm, double heightCm)
     picture.setDotsPerMeterY(dotsPerMetre);
     picture.fill(Qt::white);
     return picture;
-}
-
-QColor SurfaceColor(quint32 code)
-{
-    if (code & 0x80000000u)
-        return QGuiApplication::palette().color(SystemColorRole(code & 0xFFu));
-    return QColor(int(code & 0xFF), int((code >> 8) & 0xFF), int((code >> 16) & 0xFF));
 }
 
 PainterSurface::PainterSurface(QImage& image)
@@ -80,7 +58,7 @@ PainterSurface::~PainterSurface()
 void PainterSurface::Begin()
 {
     if (device_.width() <= 0 || device_.height() <= 0 || !painter_.begin(&device_))
-        throw KorvexError(SurfaceErrorNumber, QStringLiteral("PainterSurface"),
+        throw KorvexError(ErrorNumber::PrinterError, QStringLiteral("PainterSurface"),
                           printer_ ? QStringLiteral("プリンタに出力できません。")
                                    : QStringLiteral("描画を開始できません。"));
     painter_.setRenderHint(QPainter::Antialiasing, false);

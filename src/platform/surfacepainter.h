@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/ui/colourcode.h"
+
 #include "platform/surface.h"
 #include "platform/surfacecache.h"
 
@@ -17,7 +19,7 @@ class QPrinter;
 
 // The colour a code stands for: the 24-bit value (red in the low byte), or
 // with the top bit set the system colour of that index in the palette.
-QColor SurfaceColor(quint32 code);
+inline QColor SurfaceColor(quint32 code) { return ColourFromCode(code); }
 
 // A white picture of that size in centimetres at the screen's 96 dots per
 // inch, its resolution recorded, ready to be painted on.

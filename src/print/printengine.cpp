@@ -20,8 +20,6 @@ constexpr double DoubleLineGap = 0.025;
 constexpr double TwipsPerInch = 1440.0;
 // A printer that reports no quality is taken for one of this many dots per inch.
 constexpr int DefaultPrinterQuality = 400;
-constexpr int ErrDivisionByZero = 11;
-constexpr int ErrObjectNotSet = 91;
 
 bool IsFixedScale(int mode)
 {
@@ -60,7 +58,7 @@ void CopyFontScaled(const QFont& source, QFont& target, float scale)
 Surface& PrintEngine::Target() const
 {
     if (!canvas_)
-        throw KorvexError(ErrObjectNotSet, QStringLiteral("PrintEngine"),
+        throw KorvexError(ErrorNumber::ObjectNotSet, QStringLiteral("PrintEngine"),
                           QStringLiteral("ページが開始されていません。"));
     return *canvas_;
 }
@@ -450,7 +448,7 @@ void PrintEngine::DrawCircleRect(const PrintRect& rect, float inset, PrintColor 
 void PrintEngine::SetMatrix(float left, float top, float width, float height, int cols, int rows)
 {
     if (cols == 0 || rows == 0)
-        throw KorvexError(ErrDivisionByZero, QStringLiteral("PrintEngine.SetMatrix"),
+        throw KorvexError(ErrorNumber::DivisionByZero, QStringLiteral("PrintEngine.SetMatrix"),
                           QStringLiteral("0 で除算しました。"));
     matrixLeft_ = left;
     matrixTop_ = top;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/errornumbers.h"
+
 #include <QString>
 
 #include <exception>
@@ -30,19 +32,6 @@ private:
     std::string what_;
 };
 
-// Error numbers raised by the program itself.
-namespace ErrorNumber {
-constexpr int InvalidArgument = 5;
-constexpr int Overflow = 6;
-constexpr int OutOfMemory = 7;
-constexpr int OutOfRange = 9;
-constexpr int TypeMismatch = 13;
-constexpr int InternalError = 51;
-constexpr int FileNotFound = 53;
-constexpr int InputPastEnd = 62;
-constexpr int FileAccess = 75;
-constexpr int BadFileFormat = 321;
-} // namespace ErrorNumber
 
 // Raises the error again with all five parts unchanged.
 [[noreturn]] void ReRaiseError(const KorvexError& error);

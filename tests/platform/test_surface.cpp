@@ -194,7 +194,7 @@ TEST(PainterSurface, AnUnusableDeviceRaisesInsteadOfDrawingNothing)
         PainterSurface surface(printer);
         FAIL() << "painting began on a printer that cannot write";
     } catch (const KorvexError& error) {
-        EXPECT_EQ(error.Number(), SurfaceErrorNumber);
+        EXPECT_EQ(error.Number(), ErrorNumber::PrinterError);
         EXPECT_FALSE(error.Description().isEmpty());
     }
 }
