@@ -65,7 +65,8 @@ public:
     void fghPlayers1_Change();
     FlexGridHelper* GetPlayersHelper(int i) const;
     FlexGrid* PlayersGrid(int i) const;
-    // A per-team control by its name without the index ("cboEditor", 1).
+    // A per-team control by its name without the index ("cboEditor", 1;
+    // "txtTeamName", 0); null when there is none.
     QWidget* GetControlByName(const QString& name, int index) const;
 
     QString GetTeamText(int TeamIndex) const;

@@ -135,7 +135,11 @@ FlexGrid* PanelRegist::PlayersGrid(int i) const
 
 QWidget* PanelRegist::GetControlByName(const QString& name, int index) const
 {
-    return findChild<QWidget*>(name + QString::number(index));
+    // The grids and editors join name and index ("cboEditor1"); the other
+    // per-team controls take an underscore ("txtTeamName_1").
+    if (QWidget* joined = findChild<QWidget*>(name + QString::number(index)))
+        return joined;
+    return findChild<QWidget*>(name + u'_' + QString::number(index));
 }
 
 const StarterClickOrder& PanelRegist::nPiSMClickOrder(int i) const

@@ -131,6 +131,9 @@ TEST_F(PanelFixture, RosterGridsHaveTheirLayoutAndNeverSort)
         EXPECT_EQ(numbers->itemText(98), QStringLiteral("99"));
         EXPECT_TRUE(numbers->isEditable());
         EXPECT_EQ(numbers->completer(), nullptr);
+        EXPECT_EQ(panel->GetControlByName(QStringLiteral("txtTeamName"), t)->objectName(), QStringLiteral("txtTeamName_%1").arg(t));
+        EXPECT_EQ(panel->GetControlByName(QStringLiteral("grdPlayers"), t), grid);
+        EXPECT_EQ(panel->GetControlByName(QStringLiteral("nothing"), t), nullptr);
         auto* positions = qobject_cast<QComboBox*>(panel->GetControlByName(QStringLiteral("PoEditor"), t));
         ASSERT_NE(positions, nullptr);
         EXPECT_EQ(positions->count(), 7);
