@@ -48,6 +48,11 @@ QRadioButton* OptionButton(QWidget* frame, const char* name, int index, const QS
     option->setObjectName(IndexedName(name, index));
     option->setGeometry(Twips(left, 0, 795, 315));
     option->setToolTip(tooltip);
+    // The stand-in face runs wider than the layout's; narrowed, "200 %"
+    // fits its place beside the indicator.
+    QFont font = option->font();
+    font.setStretch(85);
+    option->setFont(font);
     SetBackColour(option, ColourCode::ButtonFace);
     return option;
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -244,6 +245,86 @@ TEST_F(Corrections, SavingWhenANumberWithoutOwnerIsTakenIsRefused)
     A().Player(11).SetUniformNumber(30);
     EXPECT_THROW(game.WriteFile(PathOf(QStringLiteral("後.txt"))), KorvexError);
     EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("後.txt"))));
+}
+
+// Random mixes of recording, substitutions, undo, clearing and renumbering
+// onto free numbers, saved and opened again after every few actions: every
+// save opens with the same statistics for the same players.
+TEST_F(Corrections, AnyMixOfScorersActionsThatSavesOpensTheSame)
+{
+    std::mt19937 random(20261219);
+    auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    Record();
+    for (int round = 0; round < 40; ++round) {
+        for (int step = 0; step < 12; ++step) {
+            Team& team = game.Team(pick(2));
+            Player& someone = team.Player(1 + pick(RosterSize));
+            // The players grid records only for registered players.
+            Player& onCourt = team.GameMember(1 + pick(GameMemberCount));
+            if (!onCourt.IsRegisted())
+                continue;
+            try {
+                switch (pick(9)) {
+                case 0:
+                    onCourt.TwoPointShot();
+                    break;
+                case 1:
+                    onCourt.FreeThrow();
+                    break;
+                case 2:
+                    onCourt.Foul(pick(4) == 0 ? QStringLiteral("U") : QStringLiteral("P"));
+                    break;
+                case 3: {
+                    bool playing = false;
+                    for (int place = 1; place <= GameMemberCount; ++place)
+                        playing = playing || &team.GameMember(place) == &someone;
+                    if (!playing && someone.IsRegisted() && team.FindPlayer(someone.UniformNumber()) == &someone)
+                        team.MemberChange(onCourt.UniformNumber(), someone.UniformNumber());
+                    break;
+                }
+                case 4:
+                case 5: {
+                    // A number another player wears is the roster check's business: the
+                    // scorer picks a free one, or clears the number.
+                    const int number = pick(3) == 0 ? PersonNumber::None : pick(30);
+                    if (number == PersonNumber::None || !team.FindPlayer(number))
+                        someone.SetUniformNumber(number);
+                    break;
+                }
+                case 6: {
+                    // Undo, but not of a substitution: a removed play-in leaves the court as it is.
+                    const int quarter = game.Quarter();
+                    const int count = game.Journal().TopicCount(quarter);
+                    const int type = count > 0 ? game.Journal().Topic(quarter, count).TopicType() : 0;
+                    if (type != TopicTypeCode::PlayIn && type != TopicTypeCode::PlayOut)
+                        game.Journal().RemoveLastTopic();
+                    break;
+                }
+                case 7:
+                    // The journal file lists the periods in order, so play goes forwards.
+                    game.SetQuarter(std::max(game.Quarter(), std::min(int(QuarterCode::ExtraSecond), game.Quarter() + pick(2))));
+                    game.SetTimeOnQuarter(QTime(0, pick(10), pick(60)));
+                    break;
+                default:
+                    someone.Assist();
+                    break;
+                }
+            } catch (const KorvexError& error) {
+                ASSERT_EQ(error.Number(), ErrorNumber::InvalidArgument) << error.Description().toStdString();
+            }
+        }
+        const QStringList before = Snapshot(game);
+        const QString path = PathOf(QStringLiteral("試合.txt"));
+        // With no number worn twice, nothing here is refused.
+        ASSERT_NO_THROW(game.WriteFile(path)) << "round " << round;
+        game.Clear();
+        ASSERT_NO_THROW(game.ReadFile(path)) << "round " << round;
+        const QStringList after = Snapshot(game);
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            ASSERT_EQ(after[i], before[i]) << "round " << round << " item " << i;
+    }
+    EXPECT_GT(game.Journal().TopicCount(QuarterCode::First), 0);
 }
 
 } // namespace
