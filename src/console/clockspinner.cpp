@@ -9,6 +9,9 @@ ClockSpinner::ClockSpinner(QWidget* parent)
     setRange(0, 0);
     setSingleStep(1);
     setPageStep(1);
+    // A drag of the thumb moves the value only when it is let go, and then
+    // by one step, as the arrows do.
+    setTracking(false);
     connect(this, &QAbstractSlider::valueChanged, this, [this] { emit Change(); });
     connect(this, &QAbstractSlider::actionTriggered, this, &ClockSpinner::OnAction);
 }
@@ -36,6 +39,11 @@ void ClockSpinner::OnAction(int action)
     case SliderSingleStepAdd:
     case SliderPageStepAdd:
         delta = -1;
+        break;
+    case SliderMove:
+        if (isSliderDown())
+            return;
+        delta = sliderPosition() > value() ? +1 : sliderPosition() < value() ? -1 : 0;
         break;
     default:
         return;

@@ -82,6 +82,9 @@ void ConsoleClocks::StartQuarter()
         // The rules may have changed since standby reset the clocks.
         ResetGameClock();
         ResetShotClock();
+        // The period starts at the full time: an entry in its first second
+        // reads it, although the clock's value may not have changed.
+        game().SetTimeOnQuarter(QTime(0, 0).addSecs(state_.GameTime.Seconds));
     }
     state_.GameTime.Enabled = false;
     state_.StartEnabled = false;
@@ -234,8 +237,16 @@ void ConsoleClocks::MoveTimeOut(int t, int seconds)
     if (seconds == state_.TimeOut[t].Seconds)
         return;
     state_.TimeOut[t].Seconds = seconds;
-    if (seconds == 0)
-        EndTimeOut();
+    if (seconds == 0) {
+        if (timeOut_.Active && timeOut_.TeamIndex != t) {
+            // The other team's countdown is not this spinner's to end.
+            PlayBusy();
+            FinishTimeOutOf(t);
+        } else {
+            timeOut_.TeamIndex = t;
+            EndTimeOut();
+        }
+    }
     emit Changed();
 }
 
@@ -326,14 +337,18 @@ bool ConsoleClocks::CheckEndOfPeriod()
     return true;
 }
 
-void ConsoleClocks::EndTimeOut()
+void ConsoleClocks::FinishTimeOutOf(int t)
 {
-    PlayBusy();
-    const int t = timeOut_.TeamIndex;
-    timeOut_.Active = false;
     ResetTimeOutClock(t);
     state_.TimeOutButton[t] = game().Team(t).CanCurrentQuarterTimeOut();
     state_.TimeOut[t].Enabled = false;
+}
+
+void ConsoleClocks::EndTimeOut()
+{
+    PlayBusy();
+    timeOut_.Active = false;
+    FinishTimeOutOf(timeOut_.TeamIndex);
     SetTimerEnabled(false);
     // Paused and resumed during the time-out: the caption must say stopped
     // too, or the next pause-if-running would start the clock.
@@ -358,14 +373,38 @@ void ConsoleClocks::RequestTimeOut(int t)
 {
     // Errors here are ignored: the countdown still starts.
     IgnoreHandlerErrors([] { PlaySwit006(); });
+    // No countdown runs while the model decides, its refusal box included:
+    // ticks meanwhile would count down a time-out not yet granted.
+    const TimeOutStateRecord before = timeOut_;
+    SetTimerEnabled(false);
     timeOut_.Active = true;
     timeOut_.TeamIndex = t;
     IgnoreHandlerErrors([this, t] { game().Team(t).TimeOut(); });
     state_.TimeOutButton[t] = false;
     state_.TimeOut[t].Enabled = true;
-    IgnoreHandlerErrors([this] {
+    IgnoreHandlerErrors([this, t, &before] {
+        const bool otherWasCounting = before.Active && before.TeamIndex != t;
+        if (timeOut_.Active && otherWasCounting) {
+            // Granted: this team takes the countdown over, and the other
+            // team's time-out ends as a finished one does.
+            FinishTimeOutOf(before.TeamIndex);
+        } else if (!timeOut_.Active && before.Active) {
+            // Refused: a countdown that was running goes on where it was.
+            timeOut_ = before;
+        }
         SetTimerEnabled(timeOut_.Active);
         if (!timeOut_.Active && state_.PauseRunning && state_.PauseEnabled)
+            ApplyClockRunning(false);
+    });
+    emit Changed();
+}
+
+void ConsoleClocks::StopAfterFailure()
+{
+    SetTimerEnabled(false);
+    // The game may be in no state to say which time-outs are left.
+    IgnoreHandlerErrors([this] {
+        if (state_.PauseRunning && state_.PauseEnabled)
             ApplyClockRunning(false);
     });
     emit Changed();

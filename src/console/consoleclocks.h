@@ -78,6 +78,9 @@ public:
     void ResetTimeOutClock(int t);
     void EndTimeOut();
     void TakeOverTimeOut();
+    // A tick failed: the timer stops (and the console shows the clock
+    // stopped) before the error is shown, so it is shown once.
+    void StopAfterFailure();
     // False when the console closed or the game was set back during the
     // wait: the tick then leaves everything to that command.
     bool CheckEndOfPeriod();
@@ -113,6 +116,8 @@ private:
     void SetTeamRows(int t, bool statistics, bool substitution);
     void SetEntryButtons(bool enabled);
     void SetGameTime(int seconds);
+    // Team t's time-out clock back at the full minute, its spinner off.
+    void FinishTimeOutOf(int t);
 
     TickClock& clock_;
     QPointer<Game> game_;

@@ -27,7 +27,9 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     setWindowTitle(QStringLiteral("Korvex"));
     setWindowIcon(ProgramIcon());
     setFont(ConsoleFont(9));
-    ConnectGuarded(clock_, &TickClock::Tick, this, [this] { tmrCountDown_Timer(); });
+    connect(clock_, &TickClock::Tick, this, [this] {
+        GuardHandler([this] { tmrCountDown_Timer(); }, [this] { clocks_->StopAfterFailure(); });
+    });
 
     auto* central = new QWidget(this);
     central->setObjectName(QStringLiteral("frmMainClient"));

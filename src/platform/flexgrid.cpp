@@ -873,7 +873,7 @@ void FlexGrid::PaintCell(QPainter& painter, int row, int col, const QRect& rect)
 
 void FlexGrid::paintEvent(QPaintEvent*)
 {
-    GuardHandler([this] {
+    GuardPaint(this, [this] {
         QPainter painter(viewport());
         const QRect area = viewport()->rect();
         painter.fillRect(area, FlexGridColor(backColorBkg_, palette()));
@@ -909,6 +909,9 @@ void FlexGrid::paintEvent(QPaintEvent*)
                 painter.drawRect(current.adjusted(1, 1, -2, -2));
             }
         }
+    }, [this] {
+        QPainter painter(viewport());
+        painter.fillRect(viewport()->rect(), FlexGridColor(backColorBkg_, palette()));
     });
 }
 

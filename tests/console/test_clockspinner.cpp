@@ -96,6 +96,20 @@ TEST_F(ClockSpinnerTest, ChangeIsRaisedSynchronouslyForEveryValueChangeOnly)
     EXPECT_EQ(changes.count(), 2);
 }
 
+TEST_F(ClockSpinnerTest, DraggingTheThumbMovesOneStepWhenLetGo)
+{
+    spinner.resize(20, 200);
+    QSignalSpy changes(&spinner, &ClockSpinner::Change);
+    const QPoint thumb = ControlCentre(QStyle::SC_ScrollBarSlider);
+    QTest::mousePress(&spinner, Qt::LeftButton, {}, thumb);
+    for (int dy = 10; dy <= 60; dy += 10)
+        QTest::mouseMove(&spinner, thumb + QPoint(0, dy));
+    EXPECT_EQ(changes.count(), 0) << "nothing moves while the thumb is held";
+    QTest::mouseRelease(&spinner, Qt::LeftButton, {}, thumb + QPoint(0, 60));
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(spinner.Value(), 299) << "down the bar is less time";
+}
+
 TEST_F(ClockSpinnerTest, WheelDoesNotMoveTheClock)
 {
     QSignalSpy changes(&spinner, &ClockSpinner::Change);

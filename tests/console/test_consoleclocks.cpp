@@ -1,6 +1,8 @@
 #include "console/support/consolefixture.h"
 
 #include "console/foulgauge.h"
+#include "model/journal.h"
+#include "model/journaltopic.h"
 #include "model/player.h"
 #include "model/team.h"
 
@@ -435,6 +437,110 @@ TEST_F(ConsoleClockTest, TimeOutCountdownSurvivesAReturnToStandby)
     EXPECT_EQ(sounds.names.count(QStringLiteral("Busy")), 1);
     // The practice period's rule allows a time-out.
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdTimeOut_0"))->isEnabled());
+}
+
+// ---------------------------------------------------------------- one team's time-out against the other's
+
+class TwoTimeOutsTest : public ConsoleClockTest
+{
+protected:
+    // Team A has used both first-half time-outs; team B's countdown has run 10 s.
+    void TeamBCountingWithTeamAExhausted()
+    {
+        StartStopped();
+        for (int i = 0; i < 2; ++i) {
+            Click(QStringLiteral("cmdTimeOut_0"));
+            clock.Seconds(60);
+        }
+        Click(QStringLiteral("cmdTimeOut_1"));
+        clock.Seconds(10);
+        ASSERT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:50"));
+        sounds.names.clear();
+    }
+};
+
+TEST_F(TwoTimeOutsTest, RefusalLeavesTheOtherTeamsCountdownRunningWhereItWas)
+{
+    TeamBCountingWithTeamAExhausted();
+    // Ticks fall due while the refusal box is open.
+    boxes.whileOpen = [this] { clock.Seconds(3); };
+    window->cmdTimeOut_Click(0);
+    boxes.whileOpen = nullptr;
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("01:00")) << "the refused team never counts";
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:50")) << "nothing counted while the model decided";
+    EXPECT_TRUE(window->TimeOutState().Active);
+    EXPECT_EQ(window->TimeOutState().TeamIndex, 1);
+    EXPECT_TRUE(window->IsClockRunning());
+
+    clock.Seconds(5);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:45"));
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("01:00"));
+    clock.Seconds(45);
+    EXPECT_FALSE(window->TimeOutState().Active);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("01:00"));
+    EXPECT_FALSE(window->IsClockRunning());
+}
+
+TEST_F(TwoTimeOutsTest, MovingTheRefusedTeamsSpinnerToZeroEndsOnlyThatTeamsTimeOut)
+{
+    TeamBCountingWithTeamAExhausted();
+    window->cmdTimeOut_Click(0);
+    ASSERT_TRUE(Spinner(QStringLiteral("vsTimeOut_0"))->isEnabled());
+    Spinner(QStringLiteral("vsTimeOut_0"))->SetValue(0);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("01:00"));
+    EXPECT_FALSE(Spinner(QStringLiteral("vsTimeOut_0"))->isEnabled());
+    EXPECT_TRUE(window->TimeOutState().Active);
+    EXPECT_EQ(window->TimeOutState().TeamIndex, 1);
+    clock.Seconds(5);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:45"));
+}
+
+TEST_F(ConsoleClockTest, GrantedTimeOutTakesTheCountdownOverAndEndsTheOtherTeamsTimeOut)
+{
+    StartStopped();
+    Click(QStringLiteral("cmdTimeOut_1"));
+    clock.Seconds(3);
+    ASSERT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:57"));
+    Click(QStringLiteral("cmdTimeOut_0"));
+    EXPECT_EQ(window->TimeOutState().TeamIndex, 0);
+    EXPECT_TRUE(window->TimeOutState().Active);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("01:00"));
+    EXPECT_FALSE(Spinner(QStringLiteral("vsTimeOut_1"))->isEnabled());
+    EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdTimeOut_1"))->isEnabled());
+
+    clock.Seconds(60);
+    EXPECT_FALSE(window->TimeOutState().Active);
+    // Team B's next time-out counts the full minute.
+    Click(QStringLiteral("cmdTimeOut_1"));
+    clock.Seconds(1);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_1")), QStringLiteral("00:59"));
+}
+
+// ---------------------------------------------------------------- failures and first readings
+
+TEST_F(ConsoleClockTest, FailedTickStopsTheClockAndShowsOneBox)
+{
+    StartStopped();
+    Spinner(QStringLiteral("vsGameTime"))->SetValue(1);
+    PauseButton();
+    // A period the team fouls cannot be counted for makes the period's end fail.
+    game().SetQuarter(42);
+    clock.Seconds(5);
+    game().SetQuarter(QuarterCode::First);
+    EXPECT_EQ(errors.texts.size(), 1);
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), Stopped);
+    EXPECT_TRUE(Spinner(QStringLiteral("vsGameTime"))->isEnabled());
+    errors.texts.clear();
+}
+
+TEST_F(ConsoleClockTest, EntryInTheFirstSecondCarriesTheFullTime)
+{
+    StartGame();
+    game().Team(0).GameMember(1).TwoPointShot();
+    ASSERT_EQ(game().Journal().TopicCount(QuarterCode::First), 1);
+    EXPECT_EQ(game().Journal().Topic(QuarterCode::First, 1).TimeOnQuarter(), QTime(0, 5, 0));
 }
 
 TEST_F(ConsoleClockTest, LeavingThePageDoesNotPauseATimeOutCountdown)

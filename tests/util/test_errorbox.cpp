@@ -1,6 +1,7 @@
 #include "util/ui/errorbox.h"
 
 #include <QGuiApplication>
+#include <QObject>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -73,3 +74,33 @@ TEST_F(ErrorBoxTest, IgnoreHandlerErrorsShowsNothing)
 }
 
 } // namespace
+
+namespace {
+
+int g_warnings = 0;
+
+void CountWarnings(QtMsgType type, const QMessageLogContext&, const QString&)
+{
+    if (type == QtWarningMsg)
+        ++g_warnings;
+}
+
+} // namespace
+
+TEST(GuardPaint, AFailedPaintLogsOnceOpensNoBoxAndRunsTheFallback)
+{
+    RecordingErrorBox boxes;
+    ScopedErrorBoxSeam scope(&boxes);
+    QObject painted;
+    painted.setObjectName(QStringLiteral("grid"));
+    g_warnings = 0;
+    const QtMessageHandler previous = qInstallMessageHandler(CountWarnings);
+    int fallbacks = 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(GuardPaint(&painted, [] { throw KorvexError(5, {}, {}); }, [&fallbacks] { ++fallbacks; }));
+    EXPECT_TRUE(GuardPaint(&painted, [] {}, [&fallbacks] { ++fallbacks; }));
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    EXPECT_EQ(g_warnings, 1);
+    EXPECT_EQ(fallbacks, 3);
+}

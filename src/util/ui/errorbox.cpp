@@ -1,6 +1,8 @@
 #include "util/ui/errorbox.h"
 
 #include <QApplication>
+#include <QObject>
+#include <QVariant>
 #include <QMessageBox>
 
 #include <new>
@@ -53,6 +55,20 @@ KorvexError ErrorFromException(std::exception_ptr exception)
                            QStringLiteral("内部エラー: ") + QString::fromLocal8Bit(other.what()));
     } catch (...) {
         return KorvexError(ErrorNumber::InternalError, QString(), QStringLiteral("内部エラー"));
+    }
+}
+
+void LogPaintFailure(QObject* painted, std::exception_ptr error) noexcept
+{
+    try {
+        static const char* const Logged = "korvexPaintFailureLogged";
+        if (!painted || painted->property(Logged).toBool())
+            return;
+        painted->setProperty(Logged, true);
+        const KorvexError record = ErrorFromException(error);
+        qWarning("%s: painting failed (%d %s); it draws nothing until the fault is mended",
+                 qPrintable(painted->objectName()), record.Number(), qPrintable(record.Description()));
+    } catch (...) {
     }
 }
 

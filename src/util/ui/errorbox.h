@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
+
 #include <exception>
 #include <utility>
 
@@ -77,6 +79,47 @@ bool GuardHandler(Body&& body) noexcept
         return true;
     } catch (...) {
         ShowUnexpectedException(std::current_exception());
+    }
+    return false;
+}
+
+// The same, with a step that runs before the box opens (a repeating timer
+// stops there, so that the box is not raised again while it is open).
+template <class Body, class BeforeBox>
+bool GuardHandler(Body&& body, BeforeBox&& beforeBox) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        try {
+            std::forward<BeforeBox>(beforeBox)();
+        } catch (...) {
+        }
+        ShowUnexpectedException(error);
+    }
+    return false;
+}
+
+// A paint that fails is written to the log, once for each object, and never
+// opens a box: a modal box inside a paint would paint again and again.
+void LogPaintFailure(QObject* painted, std::exception_ptr error) noexcept;
+
+// For paint handlers: an error is logged once and the fallback (which
+// normally covers what was half drawn with the background) runs instead.
+template <class Body, class Fallback>
+bool GuardPaint(QObject* painted, Body&& body, Fallback&& fallback) noexcept
+{
+    try {
+        std::forward<Body>(body)();
+        return true;
+    } catch (...) {
+        LogPaintFailure(painted, std::current_exception());
+        try {
+            std::forward<Fallback>(fallback)();
+        } catch (...) {
+        }
     }
     return false;
 }
