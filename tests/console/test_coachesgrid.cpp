@@ -211,6 +211,12 @@ struct DeadClickCase
     int col;
 };
 
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const DeadClickCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class CoachesGridDeadClickTest : public CoachesGridTest, public ::testing::WithParamInterface<DeadClickCase>
 {
 public:
@@ -306,6 +312,12 @@ struct BenchFoulCase
     int row; // where "B2" lands
     int col;
 };
+
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const BenchFoulCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class CoachesGridBenchFoulTest : public CoachesGridTest, public ::testing::WithParamInterface<BenchFoulCase>
 {

@@ -214,6 +214,12 @@ struct RangeCase
     int to;
 };
 
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const RangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class JournalDeleteRangeTest : public JournalPageTest, public ::testing::WithParamInterface<RangeCase>
 {
 };

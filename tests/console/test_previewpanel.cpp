@@ -353,6 +353,19 @@ TEST_F(PreviewPanelTest, PrintsTheCurrentGameOnOneA4PageOfANewPrinterEachTime)
     EXPECT_TRUE(PdfInfo(PdfFile()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 }
 
+// The page printed is the game as it stands, not the older preview.
+TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
+{
+    panel->DoPreview();
+    CurrentGame().Team(1).SetName(QStringLiteral("北東高校"));
+    ASSERT_TRUE(panel->DoPrint());
+    const QString text = PdfText(PdfFile());
+    if (text.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("北東高校")));
+    EXPECT_FALSE(text.contains(QStringLiteral("南北大学")));
+}
+
 TEST_F(PreviewPanelTest, WithoutAPrinterTheScorerIsToldAndNothingPrints)
 {
     printers.noPrinter = true;

@@ -62,6 +62,12 @@ struct TurnOverCase
     int points;
 };
 
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const TurnOverCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class TurnOverPointTest : public RecordingTest, public ::testing::WithParamInterface<TurnOverCase>
 {
 };
@@ -199,6 +205,12 @@ struct FightingFoulCase
     int team;
     bool headCoachOut;
 };
+
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const FightingFoulCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FightingFoulTest : public RecordingTest, public ::testing::WithParamInterface<FightingFoulCase>
 {

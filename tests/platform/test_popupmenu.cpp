@@ -77,6 +77,12 @@ struct SeamCase
     bool clicked;
 };
 
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const SeamCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class PopupMenuSeamTest : public PopupMenuTest, public ::testing::WithParamInterface<SeamCase>
 {
 };
@@ -239,6 +245,12 @@ struct SubmenuAnswerCase
     int index;
     const char* clickedIn; // nullptr: nothing chosen
 };
+
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const SubmenuAnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class PopupSubmenuAnswerTest : public PopupSubmenuTest, public ::testing::WithParamInterface<SubmenuAnswerCase>
 {

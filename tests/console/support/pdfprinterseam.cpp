@@ -57,6 +57,11 @@ QString PdfInfo(const QString& file)
     return RunTool(QStringLiteral("pdfinfo"), {file});
 }
 
+QString PdfText(const QString& file)
+{
+    return RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+}
+
 QImage PdfPage(const QString& file)
 {
     const QString stem = file + QStringLiteral("-page");
