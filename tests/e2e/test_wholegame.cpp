@@ -449,6 +449,11 @@ void WholeGame::SaveNewOpen()
     ASSERT_TRUE(QFileInfo::exists(journalPath));
     const QByteArray savedGame = Bytes(gamePath);
     const QByteArray savedJournal = Bytes(journalPath);
+    // Left beside the pictures, for opening in the program by hand.
+    for (const QString& name : {QStringLiteral("wholegame.txt"), QStringLiteral("wholegame.Journal.txt")})
+        QFile::remove(QDir(RenderDir()).filePath(name));
+    QFile::copy(gamePath, QDir(RenderDir()).filePath(QStringLiteral("wholegame.txt")));
+    QFile::copy(journalPath, QDir(RenderDir()).filePath(QStringLiteral("wholegame.Journal.txt")));
     const auto before = Displays();
 
     Key(Qt::Key_N);
