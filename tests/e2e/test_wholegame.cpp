@@ -2,6 +2,7 @@
 // registration, the first period with every kind of entry, save, new and
 // open, the two reports on screen and on paper, and the close.
 #include "console/support/consolefixture.h"
+#include "console/support/inkedpixels.h"
 #include "console/support/pdfprinterseam.h"
 #include "console/support/typing.h"
 
@@ -518,14 +519,6 @@ bool Drawn(const SheetPage& page, const QString& text)
         if (op.kind == SurfaceOp::Kind::Text && op.text == text)
             return true;
     return false;
-}
-int InkedPixels(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return inked;
 }
 void ExpectOneA4Page(const QString& pdf)
 {
