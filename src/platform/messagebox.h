@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 enum class MessageIcon { None, Exclamation, Question, Critical, Information };
@@ -25,6 +27,10 @@ public:
 // once it is closed; the clock keeps ticking meanwhile.
 MessageResult ShowMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
                              const QString& text, MessageButtons buttons = MessageButtons::Ok);
+
+// The real box that ShowMessageBox opens, with Japanese button captions.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
+                                           const QString& text, MessageButtons buttons);
 
 // nullptr restores the real box. The caller keeps ownership.
 void InstallMessageBoxSeam(MessageBoxSeam* seam);

@@ -2,6 +2,7 @@
 // registration, the first period with every kind of entry, save, new and
 // open, the two reports on screen and on paper, and the close.
 #include "console/support/consolefixture.h"
+#include "console/support/inkedpixels.h"
 #include "console/support/pdfprinterseam.h"
 #include "console/support/typing.h"
 
@@ -152,23 +153,14 @@ protected:
     int GameClock() const { return Spinner(QStringLiteral("vsGameTime"))->Value(); }
 
     // ------------------------------------------------------------ what the scorer reads
-    // Every label, text field, date, option, gauge and grid cell of the
-    // window, the journal of each period tab by tab, the running clocks aside.
+    // What the scorer reads, with the date, the options, the selectors, the
+    // gauges and the journal of each period tab by tab.
     std::map<QString, QString> Displays()
     {
-        static const QStringList clocks{QStringLiteral("lblGameTime"), QStringLiteral("lbl24Second"),
-                                        QStringLiteral("lblTimeOut_0"), QStringLiteral("lblTimeOut_1")};
-        std::map<QString, QString> shown;
-        int unnamed = 0;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!clocks.contains(label->objectName()))
-                shown[label->objectName() + QStringLiteral("#%1").arg(label->objectName().isEmpty() ? unnamed++ : 0)] =
-                    label->text();
-        }
-        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-            if (field->objectName().startsWith(QLatin1String("txt")) && !field->objectName().startsWith(QLatin1String("txtEditor")))
-                shown[field->objectName()] = field->text();
-        }
+        std::map<QString, QString> shown = ShownTexts();
+        // The journal grid shows one period at a time: each is read below.
+        for (auto it = shown.begin(); it != shown.end();)
+            it = it->first.contains(QLatin1String("/grdJournal[")) ? shown.erase(it) : std::next(it);
         shown[QStringLiteral("dtpTournamentDate")] = Find<RegistDatePicker>(QStringLiteral("dtpTournamentDate"))->text();
         for (QRadioButton* option : window->findChildren<QRadioButton*>())
             shown[QStringLiteral("%1/%2").arg(option->parent()->objectName(), option->objectName())] =
@@ -177,15 +169,6 @@ protected:
             shown[selector->objectName()] = selector->currentText();
         for (int t = 0; t < 2; ++t)
             shown[QStringLiteral("gauFoul_%1").arg(t)] = QStringLiteral("%1/%2").arg(Gauge(t)->Value()).arg(Gauge(t)->Max());
-        for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
-            if (grid == JournalGrid())
-                continue;
-            for (int row = 0; row < grid->Rows(); ++row) {
-                for (int col = 0; col < grid->Cols(); ++col)
-                    shown[QStringLiteral("%1/%2[%3,%4]").arg(grid->parent()->objectName(), grid->objectName()).arg(row).arg(col)] =
-                        grid->TextMatrix(row, col);
-            }
-        }
         for (int tab = 0; tab < JournalTabs()->TabCount(); ++tab) {
             JournalTabs()->SetTab(tab);
             for (int row = 0; row < JournalGrid()->Rows(); ++row) {
@@ -449,6 +432,11 @@ void WholeGame::SaveNewOpen()
     ASSERT_TRUE(QFileInfo::exists(journalPath));
     const QByteArray savedGame = Bytes(gamePath);
     const QByteArray savedJournal = Bytes(journalPath);
+    // Left beside the pictures, for opening in the program by hand.
+    for (const QString& name : {QStringLiteral("wholegame.txt"), QStringLiteral("wholegame.Journal.txt")})
+        QFile::remove(QDir(RenderDir()).filePath(name));
+    QFile::copy(gamePath, QDir(RenderDir()).filePath(QStringLiteral("wholegame.txt")));
+    QFile::copy(journalPath, QDir(RenderDir()).filePath(QStringLiteral("wholegame.Journal.txt")));
     const auto before = Displays();
 
     Key(Qt::Key_N);
@@ -531,14 +519,6 @@ bool Drawn(const SheetPage& page, const QString& text)
         if (op.kind == SurfaceOp::Kind::Text && op.text == text)
             return true;
     return false;
-}
-int InkedPixels(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return inked;
 }
 void ExpectOneA4Page(const QString& pdf)
 {
