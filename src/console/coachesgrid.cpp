@@ -46,10 +46,7 @@ CoachesGrid::CoachesGrid(QWidget* parent)
     InitGrid();
     InitMenus();
 
-    connect(grid_, &FlexGrid::MouseMove, this, [this](int, int, float x, float y) {
-        GuardHandler([&] { highlight_.TrackPointer(x, y); });
-    });
-    connect(grid_, &FlexGrid::EnterCell, this, [this] { GuardHandler([&] { highlight_.HighlightCurrentCell(); }); });
+    highlight_.Follow(this);
     connect(grid_, &FlexGrid::Click, this, [this] { GuardHandler([&] { OnClick(); }); });
     connect(foulMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuCFoul2_Click(i); }); });
 }

@@ -89,10 +89,7 @@ PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
     InitGrid();
     InitMenus();
 
-    connect(grid_, &FlexGrid::MouseMove, this, [this](int, int, float x, float y) {
-        GuardHandler([&] { highlight_.TrackPointer(x, y); });
-    });
-    connect(grid_, &FlexGrid::EnterCell, this, [this] { GuardHandler([&] { highlight_.HighlightCurrentCell(); }); });
+    highlight_.Follow(this);
     connect(grid_, &FlexGrid::Click, this, [this] { GuardHandler([&] { OnClick(); }); });
     connect(assistMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuAssist_Click(i); }); });
     connect(foulMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuFoul_Click(i); }); });

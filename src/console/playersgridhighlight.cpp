@@ -2,6 +2,7 @@
 
 #include "platform/flexgrid.h"
 #include "util/gridhit.h"
+#include "util/ui/guardedconnect.h"
 
 namespace {
 
@@ -48,6 +49,12 @@ std::unique_ptr<PlayersGridRedrawTrans> BeginRedrawTrans(FlexGrid* grid)
 GridCellHighlight::GridCellHighlight(FlexGrid* grid)
     : grid_(grid)
 {
+}
+
+void GridCellHighlight::Follow(QObject* context)
+{
+    ConnectGuarded(grid_, &FlexGrid::MouseMove, context, [this](int, int, float x, float y) { TrackPointer(x, y); });
+    ConnectGuarded(grid_, &FlexGrid::EnterCell, context, [this] { HighlightCurrentCell(); });
 }
 
 bool GridCellHighlight::CellIsFixed(int row, int col) const

@@ -5,6 +5,7 @@
 #include <memory>
 
 class FlexGrid;
+class QObject;
 
 // Switches a grid's redrawing off for its lifetime, then on again.
 class PlayersGridRedrawTrans
@@ -34,6 +35,11 @@ class GridCellHighlight
 {
 public:
     explicit GridCellHighlight(FlexGrid* grid);
+
+    // Pointer moves track the cell under the pointer and every entered cell
+    // takes the highlight, for as long as context lives; errors show the
+    // unexpected-error box.
+    void Follow(QObject* context);
 
     // Whether the last pointer move was over a non-header cell.
     bool PointerOverCell() const { return pointerOverCell_; }

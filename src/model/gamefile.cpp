@@ -313,12 +313,18 @@ void Game::WriteFile(const QString& fileName)
         return;
     // Refused before anything changes: nothing written, the name kept.
     fileformat::CheckSavable(*this);
+    const QString gameText = fileformat::GameFileText(*this);
+    QByteArray gameBytes = EncodeCp932(gameText);
+    fileformat::CheckSavableFile(QStringLiteral("ゲームファイル"), gameText, gameBytes);
+    const QString journalText = fileformat::JournalFileText(*this);
+    QByteArray journalBytes = EncodeCp932(journalText);
+    fileformat::CheckSavableFile(QStringLiteral("ジャーナルファイル"), journalText, journalBytes);
     path_ = ExtractDirectory(fileName);
     fileName_ = ExtractFileName(fileName);
     // Both files are complete before either replaces its old copy.
     WriteFilesAtomically({
-        PendingFile{FullName(), EncodeCp932(fileformat::GameFileText(*this))},
-        PendingFile{JournalFilePath(), EncodeCp932(fileformat::JournalFileText(*this))},
+        PendingFile{FullName(), std::move(gameBytes)},
+        PendingFile{JournalFilePath(), std::move(journalBytes)},
     });
     ClearDirty();
 }

@@ -90,13 +90,41 @@ void CheckEntry(const Game& game, int quarter, int index, const JournalTopic& to
     CheckCredit(game, quarter, index, topic);
 }
 
+void CheckEntryCount(const Journal& journal)
+{
+    qint64 count = 0;
+    for (int quarter = QuarterCode::Practice; quarter <= QuarterCode::ExtraSecond; ++quarter)
+        count += journal.TopicCount(quarter);
+    if (count > MaxJournalEntries)
+        Refuse(QStringLiteral("記録が %1 件あり、開ける件数（%2 件まで）を超えるため、").arg(count).arg(MaxJournalEntries));
+}
+
 } // namespace
+
+void CheckSavableFile(const QString& fileKind, const QString& text, const QByteArray& bytes)
+{
+    // The reader takes a zero byte for a file in another encoding.
+    if (const qsizetype zero = text.indexOf(QChar(0)); zero >= 0) {
+        const qsizetype start = text.lastIndexOf(u'\n', zero) + 1;
+        const int line = int(text.first(start).count(u'\n')) + 1;
+        const qsizetype end = text.indexOf(u'\r', zero);
+        QString shown = text.mid(start, (end < 0 ? text.size() : end) - start);
+        shown.replace(QChar(0), QChar(0x2400));
+        Refuse(QStringLiteral("%1の %2 行目%3に文字コード 0 の文字があるため、").arg(fileKind).arg(line).arg(Quote(shown)));
+    }
+    if (bytes.size() > MaxReadFileBytes)
+        Refuse(QStringLiteral("%1が %2 MB になり、開ける大きさ（%3 MB まで）を超えるため、")
+                   .arg(fileKind)
+                   .arg((bytes.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                   .arg(MaxReadFileBytes / (1024 * 1024)));
+}
 
 void CheckSavable(const Game& game)
 {
     CheckRules(game.Setting());
     CheckDate(game.TournamentDate());
     const Journal& journal = game.Journal();
+    CheckEntryCount(journal);
     // Entries after the game are not written.
     for (int quarter = QuarterCode::Practice; quarter <= QuarterCode::ExtraSecond; ++quarter) {
         const int count = journal.TopicCount(quarter);

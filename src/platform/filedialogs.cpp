@@ -67,6 +67,12 @@ KorvexFileDialog::KorvexFileDialog(FileDialogKind kind, QWidget* parent, const Q
         setFileMode(QFileDialog::AnyFile);
         setOption(QFileDialog::DontConfirmOverwrite);
     }
+    // Qt's own labels are English unless a translation is installed.
+    setLabelText(QFileDialog::LookIn, QStringLiteral("ファイルの場所:"));
+    setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名(&N):"));
+    setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+    setLabelText(QFileDialog::Accept, kind == FileDialogKind::Open ? QStringLiteral("開く(&O)") : QStringLiteral("保存(&S)"));
+    setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
     // A name typed without an extension is used as typed.
     setDefaultSuffix(QString());
     // Without QDir::CaseSensitive the patterns match "A.TXT" too.
@@ -123,12 +129,3 @@ void InstallFileDialogSeam(FileDialogSeam* seam) { g_seam = seam; }
 
 FileDialogSeam* InstalledFileDialogSeam() { return g_seam; }
 
-QString RecordingFileDialog::Show(FileDialogKind kind, QWidget* parent, const QString& fileName, const QString& filter)
-{
-    shown.push_back({kind, parent, fileName, filter});
-    if (answers.empty())
-        return {};
-    QString answer = answers.front();
-    answers.erase(answers.begin());
-    return answer;
-}

@@ -1,7 +1,10 @@
 #include "platform/messagebox.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
+
+#include <utility>
 
 namespace {
 
@@ -58,8 +61,26 @@ MessageResult ShowMessageBox(QWidget* owner, MessageIcon icon, const QString& ti
 {
     if (g_seam)
         return g_seam->Show(owner, icon, title, text, buttons);
-    QMessageBox box(ToQtIcon(icon), title, text, ToQtButtons(buttons), owner);
-    return FromQt(box.exec());
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(owner, icon, title, text, buttons);
+    return FromQt(box->exec());
+}
+
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
+                                           const QString& text, MessageButtons buttons)
+{
+    auto box = std::make_unique<QMessageBox>(ToQtIcon(icon), title, text, ToQtButtons(buttons), owner);
+    // Qt's own captions are English unless a translation is installed.
+    const std::pair<QMessageBox::StandardButton, const char16_t*> captions[] = {
+        {QMessageBox::Yes, u"はい(&Y)"},
+        {QMessageBox::No, u"いいえ(&N)"},
+        {QMessageBox::Cancel, u"キャンセル"},
+        {QMessageBox::Ok, u"OK"},
+    };
+    for (const auto& [which, caption] : captions) {
+        if (QAbstractButton* button = box->button(which))
+            button->setText(QString::fromUtf16(caption));
+    }
+    return box;
 }
 
 void InstallMessageBoxSeam(MessageBoxSeam* seam)
@@ -72,15 +93,3 @@ MessageBoxSeam* InstalledMessageBoxSeam()
     return g_seam;
 }
 
-MessageResult RecordingMessageBox::Show(QWidget*, MessageIcon icon, const QString& title,
-                                        const QString& text, MessageButtons buttons)
-{
-    shown.push_back({icon, title, text, buttons});
-    if (whileOpen)
-        whileOpen();
-    if (answers.empty())
-        return buttons == MessageButtons::Ok ? MessageResult::Ok : MessageResult::Yes;
-    const MessageResult answer = answers.front();
-    answers.erase(answers.begin());
-    return answer;
-}

@@ -4,8 +4,10 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QMessageBox;
 class QWidget;
 
 enum class MessageIcon { None, Exclamation, Question, Critical, Information };
@@ -26,30 +28,13 @@ public:
 MessageResult ShowMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
                              const QString& text, MessageButtons buttons = MessageButtons::Ok);
 
+// The real box that ShowMessageBox opens, with Japanese button captions.
+std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
+                                           const QString& text, MessageButtons buttons);
+
 // nullptr restores the real box. The caller keeps ownership.
 void InstallMessageBoxSeam(MessageBoxSeam* seam);
 MessageBoxSeam* InstalledMessageBoxSeam();
-
-// For tests: records every box and answers from a queue (Ok/Yes when empty).
-class RecordingMessageBox : public MessageBoxSeam
-{
-public:
-    struct Shown
-    {
-        MessageIcon icon;
-        QString title;
-        QString text;
-        MessageButtons buttons;
-    };
-
-    MessageResult Show(QWidget* owner, MessageIcon icon, const QString& title,
-                       const QString& text, MessageButtons buttons) override;
-
-    std::vector<Shown> shown;
-    std::vector<MessageResult> answers;
-    // Runs while the box "is open", as ticks or the scorer's clicks would.
-    std::function<void()> whileOpen;
-};
 
 class ScopedMessageBoxSeam
 {

@@ -57,32 +57,7 @@ protected:
     {
         QTest::keyClick(window.get(), key, modifiers);
     }
-    // Every label, text field and grid cell of the window, the running
-    // clocks aside: what the scorer reads of the game.
-    std::map<QString, QString> Displays() const
-    {
-        static const QStringList clocks{QStringLiteral("lblGameTime"), QStringLiteral("lbl24Second"),
-                                        QStringLiteral("lblTimeOut_0"), QStringLiteral("lblTimeOut_1")};
-        std::map<QString, QString> shown;
-        int unnamed = 0;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!clocks.contains(label->objectName()))
-                shown[label->objectName() + QStringLiteral("#%1").arg(label->objectName().isEmpty() ? unnamed++ : 0)] =
-                    label->text();
-        }
-        for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
-            if (!field->isHidden() && field->objectName().startsWith(QLatin1String("txt")))
-                shown[field->objectName()] = field->text();
-        }
-        for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
-            for (int row = 0; row < grid->Rows(); ++row) {
-                for (int col = 0; col < grid->Cols(); ++col)
-                    shown[QStringLiteral("%1[%2,%3]").arg(grid->objectName()).arg(row).arg(col)] =
-                        grid->TextMatrix(row, col);
-            }
-        }
-        return shown;
-    }
+    std::map<QString, QString> Displays() const { return ShownTexts(); }
     // From practice into the first quarter, one basket, clock stopped.
     void PlayABit()
     {

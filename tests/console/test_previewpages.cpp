@@ -1,6 +1,7 @@
 #include "console/panelboxscorepreview.h"
 #include "console/panelpreview.h"
 #include "console/support/consolefixture.h"
+#include "console/support/inkedpixels.h"
 #include "console/support/pdfprinterseam.h"
 
 #include <QAction>
@@ -9,16 +10,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Pixels that are not white.
-int InkedPixels(const QImage& image)
-{
-    int inked = 0;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3)
-            inked += image.pixel(x, y) != qRgb(255, 255, 255) ? 1 : 0;
-    return inked;
-}
 
 class PreviewPages : public ConsoleFixture
 {

@@ -11,6 +11,8 @@
 #include "reports/scoresheetcommander.h"
 #include "util/errors.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingmessagebox.h"
 
 #include <QDir>
 #include <QFileInfo>

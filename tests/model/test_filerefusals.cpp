@@ -362,7 +362,20 @@ INSTANTIATE_TEST_SUITE_P(
         WriterCase{"a team letter of the other team",
                    [](Game& g) { AddEntry(g, QTime(0, 1), QStringLiteral("B"), QStringLiteral("P")); }, "「B」"},
         WriterCase{"a comma in a parameter",
-                   [](Game& g) { AddEntry(g, QTime(0, 1), QStringLiteral("A"), QStringLiteral("P,1")); }, "「P,1」"}));
+                   [](Game& g) { AddEntry(g, QTime(0, 1), QStringLiteral("A"), QStringLiteral("P,1")); }, "「P,1」"},
+        // What the reader refuses as no text file or as too large for a game.
+        WriterCase{"a zero character in a name",
+                   [](Game& g) { g.Team(1).Player(2).SetName(QStringLiteral("山田") + QChar(0) + QStringLiteral("太郎")); },
+                   "選手2"},
+        WriterCase{"a game file past the size a game is opened up to",
+                   [](Game& g) { g.SetTournamentPlace(QString(17 * 1024 * 1024, u'あ')); }, "32 MB"},
+        WriterCase{"more entries than a journal is opened with",
+                   [](Game& g) {
+                       for (int i = 0; i <= 100000; ++i)
+                           g.Journal().AddTopic(1, QTime(0, 1), 0, QStringLiteral("A"), PersonNumber::None,
+                                                TopicTypeCode::Deffence, QStringLiteral("マンツーマン"), QString());
+                   },
+                   "100000 件"}));
 
 // --- Messages -------------------------------------------------------------------
 

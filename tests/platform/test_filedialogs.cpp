@@ -1,9 +1,13 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
+#include "support/recordingfiledialog.h"
+#include "support/recordingmessagebox.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -97,6 +101,30 @@ TEST_F(FileDialogTest, OpenAndSaveAreQtDialogsOfTheCallerWithTheFilterAndNoSuffi
             EXPECT_TRUE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
         }
     }
+}
+
+TEST_F(FileDialogTest, LabelsAndButtonsSpeakJapanese)
+{
+    KorvexFileDialog open(FileDialogKind::Open, &owner, {}, TextFilter);
+    KorvexFileDialog save(FileDialogKind::Save, &owner, {}, TextFilter);
+    EXPECT_EQ(open.labelText(QFileDialog::Accept), QStringLiteral("開く(&O)"));
+    EXPECT_EQ(save.labelText(QFileDialog::Accept), QStringLiteral("保存(&S)"));
+    for (KorvexFileDialog* dialog : {&open, &save}) {
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileName), QStringLiteral("ファイル名(&N):"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileType), QStringLiteral("ファイルの種類:"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::LookIn), QStringLiteral("ファイルの場所:"));
+        EXPECT_EQ(dialog->labelText(QFileDialog::Reject), QStringLiteral("キャンセル"));
+    }
+
+    const auto question = NewMessageBox(&owner, MessageIcon::Question, QStringLiteral("Korvex"), QStringLiteral("?"),
+                                        MessageButtons::YesNoCancel);
+    EXPECT_EQ(question->button(QMessageBox::Yes)->text(), QStringLiteral("はい(&Y)"));
+    EXPECT_EQ(question->button(QMessageBox::No)->text(), QStringLiteral("いいえ(&N)"));
+    EXPECT_EQ(question->button(QMessageBox::Cancel)->text(), QStringLiteral("キャンセル"));
+    const auto notice = NewMessageBox(&owner, MessageIcon::None, QStringLiteral("注意！"), QStringLiteral("!"),
+                                      MessageButtons::Ok);
+    EXPECT_EQ(notice->buttons().size(), 1);
+    EXPECT_EQ(notice->button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
 }
 
 TEST_F(FileDialogTest, OffersAFullPathInItsOwnFolder)

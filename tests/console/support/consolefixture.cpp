@@ -5,6 +5,8 @@
 #include "model/team.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include "platform/flexgrid.h"
 #include <QApplication>
 #include <QTest>
 
@@ -53,4 +55,29 @@ QStringList ConsoleFixture::PlayTimesOnCourt() const
 void ConsoleFixture::GiveTeamFoul(int team)
 {
     game().Team(team).GameMember(1).Foul(QStringLiteral("P"));
+}
+
+std::map<QString, QString> ConsoleFixture::ShownTexts() const
+{
+    static const QStringList clocks{QStringLiteral("lblGameTime"), QStringLiteral("lbl24Second"),
+                                    QStringLiteral("lblTimeOut_0"), QStringLiteral("lblTimeOut_1")};
+    std::map<QString, QString> shown;
+    int unnamed = 0;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (!clocks.contains(label->objectName()))
+            shown[label->objectName() + QStringLiteral("#%1").arg(label->objectName().isEmpty() ? unnamed++ : 0)] =
+                label->text();
+    }
+    for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+        if (!field->isHidden() && field->objectName().startsWith(QLatin1String("txt")))
+            shown[field->objectName()] = field->text();
+    }
+    for (FlexGrid* grid : window->findChildren<FlexGrid*>()) {
+        const QString name = grid->parent()->objectName() + QLatin1Char('/') + grid->objectName();
+        for (int row = 0; row < grid->Rows(); ++row) {
+            for (int col = 0; col < grid->Cols(); ++col)
+                shown[QStringLiteral("%1[%2,%3]").arg(name).arg(row).arg(col)] = grid->TextMatrix(row, col);
+        }
+    }
+    return shown;
 }

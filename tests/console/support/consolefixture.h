@@ -8,12 +8,17 @@
 #include "platform/messagebox.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingfiledialog.h"
+#include "support/recordingmessagebox.h"
+#include "support/recordingsoundsink.h"
 
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 // A fresh demonstration game and its main window on a driven clock, with
@@ -47,6 +52,10 @@ protected:
     // The ten players on court, team A first.
     QStringList PlayTimesOnCourt() const;
     void GiveTeamFoul(int team);
+    // Every label, shown text field and grid cell of the window, the running
+    // clocks aside: what the scorer reads of the game. Grid cells are keyed
+    // by the grid's owner and name, so the two players grids stay apart.
+    std::map<QString, QString> ShownTexts() const;
 
     DrivenTickClock clock;
     RecordingSoundSink sounds;
