@@ -366,6 +366,29 @@ TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
     EXPECT_FALSE(text.contains(QStringLiteral("南北大学")));
 }
 
+// The colour choice holds for the paper too, both ways.
+TEST_F(PreviewPanelTest, PrintsInTheColourChosen)
+{
+    auto redOnPaper = [this] {
+        EXPECT_TRUE(panel->DoPrint());
+        const QImage page = PdfPage(PdfFile());
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                red += IsRed(page.pixelColor(x, y)) ? 1 : 0;
+        return page.isNull() ? -1 : red;
+    };
+    const int inColour = redOnPaper();
+    if (inColour < 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_GT(inColour, 500);
+    Choose(QStringLiteral("optColor_1"));
+    EXPECT_EQ(redOnPaper(), 0);
+    Choose(QStringLiteral("optColor_0"));
+    EXPECT_EQ(redOnPaper(), inColour);
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
 TEST_F(PreviewPanelTest, WithoutAPrinterTheScorerIsToldAndNothingPrints)
 {
     printers.noPrinter = true;
