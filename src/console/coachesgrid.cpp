@@ -46,6 +46,7 @@ CoachesGrid::CoachesGrid(QWidget* parent)
     InitGrid();
     InitMenus();
 
+    highlight_.KeepRowHeaderPlain(RowTeamB);
     highlight_.Follow(this);
     connect(grid_, &FlexGrid::Click, this, [this] { GuardHandler([&] { OnClick(); }); });
     connect(foulMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuCFoul2_Click(i); }); });

@@ -102,7 +102,7 @@ void GridCellHighlight::HighlightCurrentCell()
     const quint32 sel = grid_->BackColorSel();
     if (r != lr) {
         PaintCell(lr, 0, fixed);
-        PaintCell(r, 0, sel);
+        PaintCell(r, 0, r == plainRow_ ? fixed : sel);
     }
     if (c != lc) {
         PaintCell(0, lc, fixed);

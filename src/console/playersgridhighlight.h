@@ -49,6 +49,10 @@ public:
     // moves it makes itself start no nested pass.
     void HighlightCurrentCell();
 
+    // A row that may become current but reads as a header throughout: its
+    // row header keeps the fixed background too.
+    void KeepRowHeaderPlain(int row) { plainRow_ = row; }
+
     bool CellIsFixed(int row, int col) const;
     // Sets one cell's background under the single-cell fill mode.
     void PaintCell(int row, int col, quint32 backColor);
@@ -61,4 +65,5 @@ private:
     bool highlightRunning_ = false;
     int lastRow_ = 0;
     int lastCol_ = 0;
+    int plainRow_ = -1;
 };

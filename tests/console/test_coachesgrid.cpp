@@ -296,11 +296,17 @@ TEST_F(CoachesGridTest, PointerHighlightsOpenCellsOnly)
     MoveTo(3, 3);
     EXPECT_EQ(Flex().Row(), 3);
     EXPECT_TRUE(Grey(3, 3));
+    // The team row stays a header row: its caption takes no highlight either.
+    EXPECT_TRUE(Grey(3, 0));
+    EXPECT_EQ(Back(0, 3), selBack);
     EXPECT_EQ(Back(5, 2), normalBack);
     EXPECT_EQ(Back(5, 0), fixedBack);
     MoveTo(0, 3);
     EXPECT_FALSE(grid->PointerOverCell());
     EXPECT_EQ(Flex().Row(), 3);
+    MoveTo(4, 1);
+    EXPECT_EQ(Back(4, 0), selBack);
+    EXPECT_TRUE(Grey(3, 0));
 }
 
 struct BenchFoulCase
