@@ -81,8 +81,6 @@ protected:
 
     // ------------------------------------------------------------ finding
     QAction* Item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
-    template <class T>
-    T* Named(const QString& name) const { return Find<T>(name); }
     FlexGrid* Roster(int t) const { return Find<FlexGrid>(QStringLiteral("grdPlayers%1").arg(t)); }
     PlayersGrid* Players(int t) const { return Find<PlayersGrid>(QStringLiteral("grdPlayers_%1").arg(t)); }
     FlexGrid* Coaches() const { return Find<CoachesGrid>(QStringLiteral("CoachesGrid1"))->Grid(); }
@@ -196,7 +194,8 @@ protected:
     QString gamePath = dir.filePath(QStringLiteral("決勝.txt"));
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope{&menus};
-    // Every figure the first period should leave, as the model holds it after play.
+    // The minute of the period each team's time-out was charged in, as the
+    // game clock read it.
     int timeOutMinute[2] = {0, 0};
 };
 
