@@ -8,6 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabs.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -122,6 +122,9 @@ PreviewPanel::PreviewPanel(const PreviewPanelNames& names, ReportFactory factory
     const QString colorTip = QStringLiteral("カラーを選択してください。");
     colorOptions_[0] = OptionButton(colorFrame_, names.colorOption, 0, QStringLiteral("カラー"), 0, colorTip);
     colorOptions_[1] = OptionButton(colorFrame_, names.colorOption, 1, QStringLiteral("白黒"), 780, colorTip);
+    // The labels keep their own background whatever the panel's colour.
+    SetBackColour(zoomLabel_, ColourCode::ButtonFace);
+    SetBackColour(colorLabel_, ColourCode::ButtonFace);
     colorLabel_->setVisible(names.colorShown);
     for (QRadioButton* option : colorOptions_)
         option->setVisible(names.colorShown);

@@ -129,12 +129,3 @@ void InstallFileDialogSeam(FileDialogSeam* seam) { g_seam = seam; }
 
 FileDialogSeam* InstalledFileDialogSeam() { return g_seam; }
 
-QString RecordingFileDialog::Show(FileDialogKind kind, QWidget* parent, const QString& fileName, const QString& filter)
-{
-    shown.push_back({kind, parent, fileName, filter});
-    if (answers.empty())
-        return {};
-    QString answer = answers.front();
-    answers.erase(answers.begin());
-    return answer;
-}

@@ -54,25 +54,6 @@ public:
 void InstallFileDialogSeam(FileDialogSeam* seam);
 FileDialogSeam* InstalledFileDialogSeam();
 
-// For tests: records every dialog and answers from a queue (empty text, as a
-// cancel, when the queue is empty).
-class RecordingFileDialog : public FileDialogSeam
-{
-public:
-    struct Shown
-    {
-        FileDialogKind kind;
-        QWidget* parent;
-        QString fileName;
-        QString filter;
-    };
-
-    QString Show(FileDialogKind kind, QWidget* parent, const QString& fileName, const QString& filter) override;
-
-    std::vector<Shown> shown;
-    std::vector<QString> answers;
-};
-
 class ScopedFileDialogSeam
 {
 public:

@@ -30,19 +30,6 @@ void PlayBusy();
 void PlayDecide();
 void PlayWatch();
 
-// For tests: remembers the cue names in order of playing.
-class RecordingSoundSink : public SoundSink
-{
-public:
-    void Play(const QString& waveName, const QString& filePath) override
-    {
-        names.append(waveName);
-        paths.append(filePath);
-    }
-    QStringList names;
-    QStringList paths;
-};
-
 // Installs a sink for the lifetime of the object and restores the previous one.
 class ScopedSoundSink
 {

@@ -10,6 +10,8 @@
 #include "platform/popupmenu.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingsoundsink.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -6,6 +6,7 @@
 #include "model/startup.h"
 #include "model/team.h"
 #include "util/soundcues.h"
+#include "support/recordingsoundsink.h"
 
 #include <QSignalSpy>
 

@@ -2,6 +2,7 @@
 #include "platform/tabs.h"
 #include "platform/tickclock.h"
 #include "platform/toolbar.h"
+#include "support/recordingmessagebox.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -2,6 +2,8 @@
 #include "platform/filedialogs.h"
 #include "util/cp932.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingfiledialog.h"
 
 #include <QFile>
 #include <QPlainTextEdit>

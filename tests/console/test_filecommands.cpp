@@ -7,6 +7,7 @@
 #include "model/startup.h"
 #include "platform/messagebox.h"
 #include "util/errors.h"
+#include "support/recordingmessagebox.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "platform/filedialogs.h"
 #include "platform/flexgrid.h"
 #include "platform/tabs.h"
+#include "support/recordingfiledialog.h"
 
 #include <QAction>
 #include <QLineEdit>

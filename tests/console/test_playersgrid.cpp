@@ -9,6 +9,8 @@
 #include "platform/popupmenu.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingsoundsink.h"
 
 #include <QAction>
 #include <QSignalSpy>

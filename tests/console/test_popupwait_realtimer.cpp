@@ -16,6 +16,9 @@
 #include "console/clockspinner.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingmessagebox.h"
+#include "support/recordingsoundsink.h"
 
 #include <QAction>
 #include <QApplication>

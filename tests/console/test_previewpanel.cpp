@@ -11,6 +11,8 @@
 #include "reports/scoresheetcommander.h"
 #include "util/errors.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingmessagebox.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -364,6 +366,29 @@ TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
     EXPECT_FALSE(text.contains(QStringLiteral("南北大学")));
 }
 
+// The colour choice holds for the paper too, both ways.
+TEST_F(PreviewPanelTest, PrintsInTheColourChosen)
+{
+    auto redOnPaper = [this] {
+        EXPECT_TRUE(panel->DoPrint());
+        const QImage page = PdfPage(PdfFile());
+        int red = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                red += IsRed(page.pixelColor(x, y)) ? 1 : 0;
+        return page.isNull() ? -1 : red;
+    };
+    const int inColour = redOnPaper();
+    if (inColour < 0)
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_GT(inColour, 500);
+    Choose(QStringLiteral("optColor_1"));
+    EXPECT_EQ(redOnPaper(), 0);
+    Choose(QStringLiteral("optColor_0"));
+    EXPECT_EQ(redOnPaper(), inColour);
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
 TEST_F(PreviewPanelTest, WithoutAPrinterTheScorerIsToldAndNothingPrints)
 {
     printers.noPrinter = true;
@@ -438,4 +463,21 @@ TEST_F(PreviewPanelTest, BackColourIsStoredAndSetOnThePanelAndBothFrames)
     EXPECT_EQ(Find<QWidget>(QStringLiteral("fraColor"))->palette().color(QPalette::Window), face);
     panel->WriteProperties(bag);
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("BackColor")).toUInt(), 0x8000000Fu);
+}
+
+// The panel's colour shows around the choices, never behind their labels or options.
+TEST_F(PreviewPanelTest, LabelsAndOptionsKeepTheirOwnBackground)
+{
+    const QImage shot = panel->grab().toImage();
+    const QColor panelColour(0xC0, 0xFF, 0xC0);
+    ASSERT_EQ(shot.pixelColor(480, 425), panelColour); // between the choices and the print button
+    for (const char* name : {"lblZoom", "lblColor", "optZoom_0", "optColor_1"}) {
+        const QWidget* control = Find<QWidget>(QLatin1String(name));
+        const QRect rect(control->mapTo(panel.get(), QPoint(0, 0)), control->size());
+        int showing = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x)
+                showing += shot.pixelColor(x, y) == panelColour ? 1 : 0;
+        EXPECT_EQ(showing, 0) << name;
+    }
 }

@@ -1,5 +1,7 @@
 #include "platform/filedialogs.h"
 #include "platform/messagebox.h"
+#include "support/recordingfiledialog.h"
+#include "support/recordingmessagebox.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,5 @@
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
 
 #include <QGuiApplication>
 #include <QObject>

@@ -1,5 +1,6 @@
 #include "util/soundcues.h"
 #include "util/ui/soundeffectsink.h"
+#include "support/recordingsoundsink.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -38,19 +38,6 @@ public:
 void InstallErrorBoxSeam(ErrorBoxSeam* seam);
 ErrorBoxSeam* InstalledErrorBoxSeam();
 
-// For tests: remembers every box instead of showing it.
-class RecordingErrorBox : public ErrorBoxSeam
-{
-public:
-    void ShowCritical(const QString& title, const QString& text) override
-    {
-        titles.append(title);
-        texts.append(text);
-    }
-    QStringList titles;
-    QStringList texts;
-};
-
 // Installs a seam for the lifetime of the object and restores the previous one.
 class ScopedErrorBoxSeam
 {

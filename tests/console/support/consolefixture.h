@@ -8,6 +8,10 @@
 #include "platform/messagebox.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
+#include "support/recordingfiledialog.h"
+#include "support/recordingmessagebox.h"
+#include "support/recordingsoundsink.h"
 
 #include <QLabel>
 #include <QPushButton>

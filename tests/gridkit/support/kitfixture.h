@@ -3,6 +3,7 @@
 #include "gridkit/flexgridhelper.h"
 #include "platform/flexgrid.h"
 #include "util/ui/errorbox.h"
+#include "support/recordingerrorbox.h"
 
 #include <QComboBox>
 #include <QLineEdit>
