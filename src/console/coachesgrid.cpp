@@ -273,7 +273,11 @@ void CoachesGrid::mnuCFoul2_Click(int index)
     if (index == 0 || !PopupChoiceRecords())
         return;
     const QString code = foulMenu_->ItemCaption(index);
+    const int before = coach.FoulCount();
     coach.Foul(code);
+    // The model takes no sixth foul and says nothing; neither may the grid.
+    if (coach.FoulCount() == before)
+        return;
     WriteFoulCell(row, coach.FoulCount(), code);
     MarkDisqualified(row, coach);
     emit ChangeFoul(static_cast<qint16>(row < RowTeamB ? 0 : 1));

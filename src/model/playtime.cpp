@@ -28,7 +28,7 @@ int PlayTimeSeconds(const QString& playTime)
     return seconds < -MaxPlayTimeSeconds || seconds > MaxPlayTimeSeconds ? 0 : int(seconds);
 }
 
-QString PlayTimeText(int seconds)
+QString PlayTimeText(qint64 seconds)
 {
     return QStringLiteral("%1:%2:%3")
         .arg(seconds / 3600)

@@ -8,7 +8,7 @@ class Game;
 // ("DNP", empty, malformed) counts as zero.
 int PlayTimeSeconds(const QString& playTime);
 // Seconds as a playing time: hours unpadded, minutes and seconds two digits.
-QString PlayTimeText(int seconds);
+QString PlayTimeText(qint64 seconds);
 // A playing time moved by delta seconds, never below zero. A player on court
 // whose time reads as no time counts from zero, so the clock never stops on it.
 QString MovedPlayTime(const QString& playTime, int delta);

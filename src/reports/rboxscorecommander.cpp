@@ -178,7 +178,8 @@ void RBoxscoreCommander::DrawTotalsRow(PrintEngine& engine, int t)
 QString RBoxscoreCommander::TeamPlayTimeTotal(int t)
 {
     const Team& team = TheGame().Team(t);
-    int seconds = 0;
+    // 18 times each read below a billion seconds: 64 bits hold any sum of them.
+    qint64 seconds = 0;
     for (int slot = 1; slot <= RosterSize; ++slot) {
         Player& player = team.Player(slot);
         if (player.PlayTime().isEmpty())
@@ -186,8 +187,7 @@ QString RBoxscoreCommander::TeamPlayTimeTotal(int t)
         if (player.PlayTime() == QLatin1String("DNP"))
             player.SetPlayTime(QStringLiteral("00:00:00"));
         // A time that reads as none, or below none, adds nothing.
-        seconds = CheckedAdd(seconds, qMax(0, PlayTimeSeconds(player.PlayTime())),
-                             "RBoxscoreCommander.TeamPlayTimeTotal");
+        seconds += qMax(0, PlayTimeSeconds(player.PlayTime()));
     }
     return PlayTimeText(seconds);
 }

@@ -403,6 +403,25 @@ TEST_F(CoachesGridTest, FourthFoulOfAnAssistantHasNoCellAndNoErrorBox)
     EXPECT_TRUE(RowGrey(2));
 }
 
+// A coach already at five fouls whose row still takes clicks: the model
+// records no sixth, so nothing may look or sound recorded.
+TEST_F(CoachesGridTest, SixthFoulTheModelIgnoresRaisesNothingAndPlaysNothing)
+{
+    for (int i = 0; i < 5; ++i)
+        Head(1).Foul(QStringLiteral("B2"));
+    grid->ShowResult();
+    ASSERT_FALSE(RowGrey(4));
+    const int entries = Entries();
+    QSignalSpy changed(grid.get(), &CoachesGrid::ChangeFoul);
+    ChooseOn(4, 2, C2);
+    ASSERT_EQ(menus.shown.size(), 1);
+    EXPECT_EQ(Head(1).FoulCount(), 5);
+    EXPECT_EQ(Entries(), entries);
+    EXPECT_EQ(Row(4), (QStringList{"B2", "B2", "B2"}));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_TRUE(sounds.names.isEmpty());
+}
+
 TEST_F(CoachesGridTest, ChoiceAfterTheGameEndedRecordsNothing)
 {
     menus.whileOpen = [this] { game.SetQuarter(QuarterCode::GameOver); };

@@ -12,6 +12,8 @@
 #include "platform/tabs.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
@@ -151,6 +153,9 @@ TEST_F(JournalPageTest, EachTabShowsItsPeriodOfTheDemonstrationGameColouredByTea
         EXPECT_EQ(Grid().RowSel(), Grid().Rows() - 1);
     }
     ChooseTab(1);
+    // The scroll bars settle when the page's pending layout runs, as it does
+    // before the scorer sees the page.
+    QCoreApplication::sendPostedEvents();
     if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
         window->grab().save(dir + QStringLiteral("/journal-page.png"));
     // Ctrl+Tab moves to the next period.
@@ -158,6 +163,21 @@ TEST_F(JournalPageTest, EachTabShowsItsPeriodOfTheDemonstrationGameColouredByTea
     QTest::keyClick(Tabs().TabBar(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(Tabs().Tab(), 2);
     EXPECT_EQ(ShownRows(), ExpectedRows(2));
+}
+
+// The six columns and the vertical bar fit the grid's width, so a long
+// period scrolls up and down only.
+TEST_F(JournalPageTest, LongPeriodScrollsOnlyVerticallyWithEveryColumnInView)
+{
+    for (const int tab : {1, 2, 4}) {
+        ChooseTab(tab);
+        QCoreApplication::sendPostedEvents();
+        ASSERT_GT(Grid().verticalScrollBar()->maximum(), 0) << tab;
+        EXPECT_TRUE(Grid().verticalScrollBar()->isVisible()) << tab;
+        EXPECT_FALSE(Grid().horizontalScrollBar()->isVisible()) << tab;
+        EXPECT_EQ(Grid().horizontalScrollBar()->maximum(), 0) << tab;
+        EXPECT_LE(Grid().CellRect(0, 5).right(), Grid().viewport()->rect().right()) << tab;
+    }
 }
 
 TEST_F(JournalPageTest, EntryOfAnotherPeriodShowsOnlyOnItsTab)

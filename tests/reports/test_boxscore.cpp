@@ -318,6 +318,18 @@ TEST_F(OwnBoxscore, PlayTimeSumStopsAtTheFirstEmptyTimeAndReadsBadTimesAsZero)
     EXPECT_EQ(Total(0, MinColumn), QStringLiteral("1:35:35"));
 }
 
+TEST_F(OwnBoxscore, HugeReadableTimesAddUpWithoutFailingThePage)
+{
+    // Each reads as a time on its own; together they pass any 32-bit count of seconds.
+    for (int slot = 1; slot <= 3; ++slot)
+        A(slot).SetPlayTime(QStringLiteral("277777:00:00"));
+    A(4).SetPlayTime(QString());
+    ASSERT_NO_THROW(Draw(game_));
+    // Too wide for the cell, the text wraps.
+    EXPECT_EQ(Total(0, MinColumn).remove(QLatin1Char('|')), QStringLiteral("833331:00:00"));
+    EXPECT_EQ(CountText(QStringLiteral("  TOTAL")), 2);
+}
+
 TEST_F(OwnBoxscore, OnlyExactlyFiveFoulsTurnsTheRowRed)
 {
     A(1).SetTopicCount(TopicTypeCode::Foul, 4);
