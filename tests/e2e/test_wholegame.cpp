@@ -81,8 +81,6 @@ protected:
 
     // ------------------------------------------------------------ finding
     QAction* Item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
-    template <class T>
-    T* Named(const QString& name) const { return Find<T>(name); }
     FlexGrid* Roster(int t) const { return Find<FlexGrid>(QStringLiteral("grdPlayers%1").arg(t)); }
     PlayersGrid* Players(int t) const { return Find<PlayersGrid>(QStringLiteral("grdPlayers_%1").arg(t)); }
     FlexGrid* Coaches() const { return Find<CoachesGrid>(QStringLiteral("CoachesGrid1"))->Grid(); }
@@ -196,7 +194,8 @@ protected:
     QString gamePath = dir.filePath(QStringLiteral("決勝.txt"));
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope{&menus};
-    // Every figure the first period should leave, as the model holds it after play.
+    // The minute of the period each team's time-out was charged in, as the
+    // game clock read it.
     int timeOutMinute[2] = {0, 0};
 };
 
@@ -293,6 +292,9 @@ void WholeGame::PlayFirstPeriod()
     Record(1, PlayersGrid::RowFreeThrow, 1);
     Record(1, PlayersGrid::RowFreeThrowT, 1);
     EXPECT_EQ(menus.shown.size(), 3) << "a free throw opens no popup";
+    // Misses: an attempt alone.
+    Record(0, PlayersGrid::RowTwoPointShotT, 2);
+    Record(1, PlayersGrid::RowTreePointShotT, 3);
     Play(20);
     Record(0, PlayersGrid::RowOffRebound, 4);
     Record(1, PlayersGrid::RowDefRebound, 5);
@@ -414,6 +416,10 @@ void WholeGame::PlayFirstPeriod()
     EXPECT_EQ(TeamOf(1).Player(1).AssistCount(), 1);
     EXPECT_EQ(TeamOf(1).Player(2).TotalScore(), 2);
     EXPECT_EQ(TeamOf(1).Player(1).TotalScore(), 1);
+    EXPECT_EQ(TeamOf(1).Player(1).FreeThrowTCount(), 2);
+    EXPECT_EQ(TeamOf(0).Player(2).TwoPointShotTCount(), 1);
+    EXPECT_EQ(TeamOf(0).Player(2).TwoPointShotCount(), 0);
+    EXPECT_EQ(TeamOf(1).Player(3).TreePointShotTCount(), 1);
     EXPECT_EQ(TeamOf(0).Player(4).FoulCount(), 5);
     EXPECT_EQ(TeamOf(1).Player(3).FoulCount(), 1);
     EXPECT_EQ(TeamOf(1).Player(8).FoulType(1), QStringLiteral("F"));
@@ -590,6 +596,11 @@ TEST_F(WholeGame, PreviewedWithTheGamesFiguresPrintedOnOneA4PageEachAndClosed)
             EXPECT_EQ(BoxCell(box, t, slot, 15.45f, 16.274f), QString::number(player.FoulCount())) << slot;
         }
     }
+    // Field goals made-attempted: a miss counts as an attempt only.
+    EXPECT_EQ(BoxCell(box, 0, 1, 5.974f, 7.519f), QStringLiteral("2-2"));
+    EXPECT_EQ(BoxCell(box, 0, 2, 5.974f, 7.519f), QStringLiteral("0-1"));
+    EXPECT_EQ(BoxCell(box, 1, 3, 5.974f, 7.519f), QStringLiteral("0-1"));
+    EXPECT_EQ(BoxCell(box, 1, 1, 10.609f, 12.154f), QStringLiteral("1-2"));
     EXPECT_TRUE(Drawn(box, QString::number(game().TeamATurnOverPoint()))) << "points after turnovers";
 
     // On paper: Ctrl+P the score sheet, Ctrl+L the box score, one A4 page each.
