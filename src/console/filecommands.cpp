@@ -1,4 +1,5 @@
 #include "console/filecommands.h"
+#include "util/ui/errorbox.h"
 
 #include "model/game.h"
 #include "model/mconst.h"
@@ -132,7 +133,7 @@ bool FileCommands::AskToSaveChanges()
 {
     if (!game_.IsDirty())
         return true;
-    switch (ShowMessageBox(host_.CommandOwner(), MessageIcon::None, QGuiApplication::applicationDisplayName(),
+    switch (ShowMessageBox(host_.CommandOwner(), MessageIcon::None, ApplicationTitle(),
                            SaveChangesQuestion(game_), MessageButtons::YesNoCancel)) {
     case MessageResult::No:
         return true;

@@ -1,5 +1,6 @@
 // The main window's score board and pages, and moving between them.
 #include "console/frmmain.h"
+#include "util/ui/errorbox.h"
 
 #include "console/consolelayout.h"
 #include "console/pagecontainer.h"
@@ -26,11 +27,6 @@ const char* const PageTitles[frmMain::PageCount] = {
 };
 
 constexpr int AveragePage = 5;
-
-QString ApplicationTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
 
 } // namespace
 
@@ -72,12 +68,6 @@ void frmMain::BuildPages(QWidget* central)
     area->resize(tabView_->width(), tabView_->height() - tabView_->TabBar()->sizeHint().height());
 
     const QRect containerRect = Twips(120, 120, 10275, 6615);
-    auto plain = [area, &containerRect](const char* name) {
-        auto* container = new QWidget(area);
-        container->setObjectName(QLatin1String(name));
-        container->setGeometry(containerRect);
-        return container;
-    };
     BuildRegistPage(area, containerRect);
     for (int i = 1; i <= 2; ++i) {
         picView_[i] = new PageContainer(area);

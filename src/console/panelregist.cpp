@@ -28,11 +28,6 @@ namespace {
 
 const QString keyBackColor = QStringLiteral("BackColor");
 
-QString ApplicationTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
 QLabel* BuddyLabel(QWidget* parent, const char* name, const QString& caption, const QRect& rect, QWidget* buddy)
 {
     QLabel* label = ConsoleLabel(parent, name, caption, rect);

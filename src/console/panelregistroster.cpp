@@ -65,11 +65,6 @@ int UniformNumberFromText(const QString& text)
     return int(rounded);
 }
 
-QString ApplicationTitle()
-{
-    return QGuiApplication::applicationDisplayName();
-}
-
 } // namespace
 
 void PanelRegist::BindKit(int i)

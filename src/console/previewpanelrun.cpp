@@ -1,4 +1,5 @@
 #include "console/previewpanel.h"
+#include "util/ui/errorbox.h"
 
 #include "console/consolelayout.h"
 #include "platform/messagebox.h"
@@ -61,7 +62,7 @@ bool PreviewPanel::DoPrint()
 {
     const std::unique_ptr<QPrinter> printer = NewDefaultPrinter();
     if (!printer) {
-        ShowMessageBox(this, MessageIcon::Exclamation, QGuiApplication::applicationDisplayName(), NoPrinterMessage());
+        ShowMessageBox(this, MessageIcon::Exclamation, ApplicationTitle(), NoPrinterMessage());
         return false;
     }
     const bool monochrome = Monochrome();

@@ -159,7 +159,8 @@ TEST_F(ScoreSheetTest, ReachingOneHundredEightyEndsTheTeamsRunningScore)
         const float x = std::min(line.x1, line.x2);
         const float group = std::floor((x - 12.6f) / 2.4f);
         const float within = x - 12.6f - 2.4f * group;
-        if (x >= 12.6f && line.y1 >= 4.0f && within < 1.09f)
+        if (x >= 12.6f && line.y1 >= 4.0f && within < 1.09f) {
             ASSERT_NE(line.drawWidth, 2) << line.x1 << " " << line.y1;
+        }
     }
 }

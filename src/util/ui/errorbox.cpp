@@ -11,12 +11,12 @@ namespace {
 
 ErrorBoxSeam* g_seam = nullptr;
 
+} // namespace
+
 QString ApplicationTitle()
 {
     return QGuiApplication::applicationDisplayName();
 }
-
-} // namespace
 
 QString UnexpectedErrorText(const KorvexError& error)
 {

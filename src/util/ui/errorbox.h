@@ -10,6 +10,9 @@ class QObject;
 #include <exception>
 #include <utility>
 
+// The title every box of the program carries.
+QString ApplicationTitle();
+
 // The seven lines of the unexpected-error box, joined by CR LF.
 QString UnexpectedErrorText(const KorvexError& error);
 
