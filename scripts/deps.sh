@@ -73,6 +73,11 @@ korvex_install_deps() {
     echo "Some test packages could not be installed: ${offered[*]}" >&2
 }
 
+# KORVEX_JOBS caps the parallel build and test jobs (several builds on one machine).
 korvex_jobs() {
-  nproc 2>/dev/null || echo 4
+  if [ -n "${KORVEX_JOBS:-}" ]; then
+    echo "$KORVEX_JOBS"
+  else
+    nproc 2>/dev/null || echo 4
+  fi
 }
