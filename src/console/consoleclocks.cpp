@@ -328,6 +328,12 @@ bool ConsoleClocks::CheckEndOfPeriod()
     if (game().Quarter() == QuarterCode::GameOver) {
         SetTimerEnabled(false);
         state_.PauseRunning = false;
+    } else if (timeOut_.Active && !state_.PauseRunning) {
+        // A time-out taken inside the wait holds the timer for its countdown:
+        // toggling it twice would leave the running set up for the whole
+        // time-out. The clock is stopped already; only the set is applied.
+        ApplyClockRunning(false);
+        state_.TimeOutButton[timeOut_.TeamIndex] = false;
     } else {
         stopGame();
         pauseGame();

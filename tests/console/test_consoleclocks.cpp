@@ -1,6 +1,7 @@
 #include "console/support/consolefixture.h"
 
 #include "console/foulgauge.h"
+#include "console/playersgrid.h"
 #include "model/journal.h"
 #include "model/journaltopic.h"
 #include "model/player.h"
@@ -422,6 +423,38 @@ TEST_F(ConsoleClockTest, TimeOutEndingAfterPauseAndResumeLeavesTheClockStopped)
     // Leaving the page afterwards must not start the clock.
     window->findChild<QAction*>(QStringLiteral("mnuViewJuarnal"))->trigger();
     EXPECT_FALSE(window->IsClockRunning());
+}
+
+TEST_F(ConsoleClockTest, TimeOutTakenInsideTheWaitShowsTheStoppedSetAndCountsOn)
+{
+    StartStopped();
+    clock.duringWait = [this] {
+        PauseButton();
+        Click(QStringLiteral("cmdTimeOut_0"));
+    };
+    RunOutPeriod();
+    ASSERT_TRUE(window->TimeOutState().Active);
+    EXPECT_EQ(game().Quarter(), QuarterCode::First);
+    EXPECT_TRUE(window->IsClockRunning()) << "the countdown holds the timer";
+    EXPECT_EQ(PauseCaption(), Stopped);
+    EXPECT_TRUE(Spinner(QStringLiteral("vsGameTime"))->isEnabled());
+    EXPECT_TRUE(Find<PlayersGrid>(QStringLiteral("grdPlayers_0"))->EnabledChange());
+    EXPECT_TRUE(Find<PlayersGrid>(QStringLiteral("grdPlayers_1"))->EnabledChange());
+    EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdTimeOut_0"))->isEnabled());
+    EXPECT_TRUE(Spinner(QStringLiteral("vsTimeOut_0"))->isEnabled());
+
+    clock.Seconds(30);
+    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("00:30"));
+    EXPECT_EQ(GameClock(), 0);
+    clock.Seconds(30);
+    EXPECT_FALSE(window->TimeOutState().Active);
+    EXPECT_FALSE(window->IsClockRunning());
+    EXPECT_EQ(PauseCaption(), Stopped);
+
+    // Resumed, the next tick runs the check again and the period ends.
+    PauseButton();
+    clock.Seconds(1);
+    EXPECT_EQ(game().Quarter(), QuarterCode::Second);
 }
 
 TEST_F(ConsoleClockTest, TimeOutCountdownSurvivesAReturnToStandby)
