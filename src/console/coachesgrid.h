@@ -53,6 +53,8 @@ public:
 
     bool EnabledResult() const { return enabledResult_; }
     void SetEnabledResult(bool enabled);
+    // Repaints the coaches' cells for who is disqualified now.
+    void RepaintEnabledRows() { PaintResultCells(enabledResult_); }
     quint32 BackColorSel() const;
     void SetBackColorSel(quint32 color);
     // The saved "Enabled" flag; it has no other effect.

@@ -180,6 +180,10 @@ void frmMain::gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int Team
     RefreshTeamFoul(TeamIndex);
     console_.grdPlayers[TeamIndex]->ShowResult();
     console_.CoachesGrid1->ShowResult();
+    // A removed disqualifying foul brings the person back: his cells take
+    // clicks again at once.
+    console_.grdPlayers[TeamIndex]->RepaintEnabledRows();
+    console_.CoachesGrid1->RepaintEnabledRows();
 }
 
 void frmMain::tabJournal_Click(int previousTab)

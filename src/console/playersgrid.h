@@ -72,6 +72,8 @@ public:
     // After a fighting foul: repaints for every player of team
     // FightingFoulTeam who is now out.
     void setFFoulResultColor(bool enabled);
+    // Repaints the statistic and substitution rows for who is out now.
+    void RepaintEnabledRows();
 
     // Replaces the bag's content with "BackColorSel" then "TeamColor",
     // leaving out defaults.
@@ -101,7 +103,6 @@ private:
     void PaintTeamColor();
     void PaintResultRows(bool enabled);
     void PaintChangeRow(bool enabled);
-    void RepaintEnabledRows();
     // Makes the block current under the fill mode that applies to all of it.
     void SelectBlock(int row1, int col1, int row2, int col2);
     void PaintBlock(int row1, int col1, int row2, int col2, quint32 backColor);

@@ -347,4 +347,52 @@ TEST_F(JournalPageTest, RemovalRefreshesTheCoachesGrid)
     EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_1"))->Value(), 0);
 }
 
+struct BackInCase
+{
+    const char* name;
+    bool coach;
+    std::vector<const char*> fouls; // the last one puts him out
+};
+
+void PrintTo(const BackInCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class JournalBackInTest : public JournalPageTest, public ::testing::WithParamInterface<BackInCase>
+{
+};
+
+TEST_P(JournalBackInTest, DeletingTheFoulThatPutHimOutOpensHisCellsAtOnce)
+{
+    const BackInCase& c = GetParam();
+    EmptyFirstPeriodShown();
+    Player& person = c.coach ? game().Team(1).Coach() : game().Team(1).GameMember(2);
+    for (const char* code : c.fouls)
+        person.Foul(QString::fromLatin1(code));
+    ASSERT_TRUE(person.IsThownOut());
+    PlayersGrid& players = *Find<PlayersGrid>(QStringLiteral("grdPlayers_1"));
+    CoachesGrid& coaches = *Find<CoachesGrid>(QStringLiteral("CoachesGrid1"));
+    // Painted as the console paints them after a state change.
+    players.SetEnabledResult(true);
+    coaches.SetEnabledResult(true);
+    auto greyed = [&] {
+        return c.coach ? coaches.Grid()->CellBackColorAt(CoachesGrid::RowHeadCoachB, 1) == FlexGridColors::SystemButtonFace
+                       : players.Grid()->CellBackColorAt(PlayersGrid::RowTwoPointShot, 2) == FlexGridColors::SystemButtonFace;
+    };
+    ASSERT_TRUE(greyed());
+
+    ClickRow(Grid().Rows() - 1);
+    Click(QStringLiteral("cmdDeleteJournal"));
+    ASSERT_FALSE(person.IsThownOut());
+    EXPECT_FALSE(greyed());
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(People, JournalBackInTest,
+                         ::testing::Values(BackInCase{"FightingFoul", false, {"F"}},
+                                           BackInCase{"SecondUnsportsmanlike", false, {"P", "U1", "U2"}},
+                                           BackInCase{"CoachsSecondC2", true, {"C2", "C2"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
