@@ -104,6 +104,7 @@ public:
     void PanelRegist_ClearResult();
     void grdPlayers_ChangeScore(int t);
     void grdPlayers_ChangeFoul(int t);
+    void CoachesGrid1_ChangeFoul(int t);
 
     // Handlers, public so that the other console pieces and tests reach
     // them as the scorer does.

@@ -38,6 +38,7 @@ void frmMain::WireConsolePage()
         connect(c.CmbDeffenceStyle[t], &QComboBox::activated, this, [this, t] { CmbDeffenceStyle_Click(t); });
         ConnectGuarded(c.vsTimeOut[t], &ClockSpinner::Change, this, [this, t] { vsTimeOut_Change(t); });
     }
+    ConnectGuarded(c.CoachesGrid1, &CoachesGrid::ChangeFoul, this, [this](qint16 t) { CoachesGrid1_ChangeFoul(t); });
     ConnectGuarded(c.vsGameTime, &ClockSpinner::Change, this, [this] { vsGameTime_Change(); });
     ConnectGuarded(c.vs24Second, &ClockSpinner::Change, this, [this] { vs24Second_Change(); });
     ConnectGuarded(c.cmdGameStart, &QPushButton::clicked, this, [this] { cmdGameStart_Click(); });

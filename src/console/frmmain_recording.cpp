@@ -191,6 +191,7 @@ void frmMain::FightingFoulChosen(int t, int i)
         mnuFoulFTitle_[t]->SetItemEnabled(i, false);
     RecordFightingFoul(k);
     console_.CoachesGrid1->FFoulCoachesOnGrid(static_cast<qint16>(k));
+    RefreshTeamFoul(t);
     PlaySwit001();
 }
 
@@ -200,6 +201,8 @@ void frmMain::RecordFightingFoul(int k)
     // Literally five, not the rules' foul limit.
     if (player.FoulCount() < 5)
         player.Foul(QStringLiteral("F"));
+    // The grid's foul cell shows the new count now, not at the next refresh.
+    console_.grdPlayers[FightingFoulTeam]->ShowResult();
     console_.grdPlayers[FightingFoulTeam]->setFFoulResultColor(true);
 }
 

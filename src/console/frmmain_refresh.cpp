@@ -87,3 +87,9 @@ void frmMain::grdPlayers_ChangeFoul(int t)
     RefreshTeamFoul(t);
 }
 
+// A coach's foul counts toward the bonus the scorer reads off the gauge.
+void frmMain::CoachesGrid1_ChangeFoul(int t)
+{
+    RefreshTeamFoul(t);
+}
+

@@ -1,6 +1,7 @@
 // Recording from the console page's own buttons: points after turnovers,
 // fighting fouls with the bench foul they bring, and undo.
 #include "console/coachesgrid.h"
+#include "console/foulgauge.h"
 #include "console/playersgrid.h"
 #include "console/support/consolefixture.h"
 #include "model/journal.h"
@@ -11,6 +12,7 @@
 #include "platform/popupmenu.h"
 
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -239,8 +241,9 @@ TEST_P(FightingFoulTest, PutsThePlayerOutAndChargesTheBench)
     EXPECT_EQ(charged.FoulType(charged.FoulCount()), QStringLiteral("B2"));
     const int row = CoachesGrid::CoachRow(c.team, c.headCoachOut);
     EXPECT_EQ(CoachesFlex().TextMatrix(row, charged.FoulCount()), QStringLiteral("B2"));
-    // His column greys at once; no team foul counts.
+    // His column greys and his foul cell counts at once; no team foul counts.
     EXPECT_EQ(PlayersFlex(c.team).CellBackColorAt(PlayersGrid::RowTwoPointShot, 2), FlexGridColors::SystemButtonFace);
+    EXPECT_EQ(PlayersFlex(c.team).TextMatrix(PlayersGrid::RowFoul, 2), QString::number(fouls + 1));
     EXPECT_EQ(sounds.names, QStringList{"swit001"});
     EXPECT_FALSE(window->findChild<PopupMenu*>(c.team == 0 ? QStringLiteral("mnuFoulFTitle")
                                                            : QStringLiteral("mnuFoulF2Title"))
@@ -260,6 +263,8 @@ TEST_F(RecordingTest, FightingFoulAfterFourFoulsIsTheFifthAndCancelRecordsNothin
     Player& player = TeamOf(0).Player(slot);
     while (player.FoulCount() < 4)
         player.Foul(QStringLiteral("P"));
+    window->RefreshAll();
+    ASSERT_EQ(PlayersFlex(0).TextMatrix(PlayersGrid::RowFoul, 4), QStringLiteral("4"));
     const int entries = Entries();
     menus.answers = {0};
     Click(QStringLiteral("CmdFFoul_0"));
@@ -270,8 +275,66 @@ TEST_F(RecordingTest, FightingFoulAfterFourFoulsIsTheFifthAndCancelRecordsNothin
     Click(QStringLiteral("CmdFFoul_0"));
     ASSERT_EQ(player.FoulCount(), 5);
     EXPECT_EQ(player.FoulType(5), QStringLiteral("F"));
+    EXPECT_EQ(PlayersFlex(0).TextMatrix(PlayersGrid::RowFoul, 4), QStringLiteral("5"));
     EXPECT_EQ(TeamOf(0).Coach().FoulType(TeamOf(0).Coach().FoulCount()), QStringLiteral("B2"));
 }
+
+// ---------------------------------------------------------------- coach and bench fouls reach the gauge
+
+struct BenchFoulCase
+{
+    const char* name;
+    int team;
+    int coachRow; // 0: a fighting foul, which charges the bench
+    int item;     // of the coaches grid's popup: 2 "B2", 4 "C2"
+    int teamFouls; // the period's team fouls it adds
+};
+
+void PrintTo(const BenchFoulCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BenchFoulGaugeTest : public RecordingTest, public ::testing::WithParamInterface<BenchFoulCase>
+{
+protected:
+    void ChooseOnCoachRow(int row, int item)
+    {
+        FlexGrid& flex = CoachesFlex();
+        // From outside the grid first: the grid takes a click only after a move over a cell.
+        QTest::mouseMove(window.get(), QPoint(1, 1));
+        QTest::mouseMove(flex.viewport(), flex.CellCenter(row, 1));
+        menus.answers.push_back(item);
+        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, flex.CellCenter(row, 1));
+    }
+};
+
+TEST_P(BenchFoulGaugeTest, GaugeShowsTheModelsTeamFoulsAtOnce)
+{
+    const BenchFoulCase& c = GetParam();
+    // A foul the gauge has not been told of yet.
+    TeamOf(c.team).GameMember(3).Foul(QStringLiteral("P"));
+    auto* gauge = Find<FoulGauge>(QStringLiteral("gauFoul_%1").arg(c.team));
+    ASSERT_EQ(gauge->Value(), 0);
+
+    if (c.coachRow == 0) {
+        menus.answers.push_back(SlotOf(c.team, 2) + 1);
+        Click(c.team == 0 ? QStringLiteral("CmdFFoul_0") : QStringLiteral("CmdFFoul_1"));
+    } else {
+        ChooseOnCoachRow(c.coachRow, c.item);
+    }
+    ASSERT_EQ(TeamOf(c.team).CurrentQuarterFoulCount(), 1 + c.teamFouls);
+    EXPECT_EQ(gauge->Value(), 1 + c.teamFouls);
+    EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_%1").arg(1 - c.team))->Value(), 0);
+    EXPECT_TRUE(errors.texts.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Benches, BenchFoulGaugeTest,
+                         ::testing::Values(BenchFoulCase{"TeamAHeadCoachC2", 0, 1, 4, 1},
+                                           BenchFoulCase{"TeamBAssistantC2", 1, 5, 4, 1},
+                                           BenchFoulCase{"TeamBHeadCoachB2", 1, 4, 2, 0},
+                                           BenchFoulCase{"TeamAFightingFoul", 0, 0, 0, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- undo
 
