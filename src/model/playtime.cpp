@@ -15,6 +15,9 @@ constexpr qint64 MaxPlayTimeSeconds = 1000000000;
 
 int PlayTimeSeconds(const QString& playTime)
 {
+    // No time of day carries a sign: "-0:30:00" is no half hour.
+    if (playTime.contains(QLatin1Char('-')))
+        return 0;
     const QStringList parts = playTime.split(QLatin1Char(':'));
     if (parts.size() != 3)
         return 0;

@@ -5,7 +5,7 @@
 class Game;
 
 // A playing time ("0:12:34") in seconds; a text that reads as no time
-// ("DNP", empty, malformed) counts as zero.
+// ("DNP", empty, malformed, signed) counts as zero.
 int PlayTimeSeconds(const QString& playTime);
 // Seconds as a playing time: hours unpadded, minutes and seconds two digits.
 QString PlayTimeText(qint64 seconds);

@@ -318,6 +318,16 @@ TEST_F(OwnBoxscore, PlayTimeSumStopsAtTheFirstEmptyTimeAndReadsBadTimesAsZero)
     EXPECT_EQ(Total(0, MinColumn), QStringLiteral("1:35:35"));
 }
 
+TEST_F(OwnBoxscore, SignedTimesFromAHandEditedFileAddNothing)
+{
+    A(1).SetPlayTime(QStringLiteral("0:10:00"));
+    A(2).SetPlayTime(QStringLiteral("-0:30:00"));
+    A(3).SetPlayTime(QStringLiteral("1:-30:00"));
+    A(4).SetPlayTime(QString());
+    Draw(game_);
+    EXPECT_EQ(Total(0, MinColumn), QStringLiteral("0:10:00"));
+}
+
 TEST_F(OwnBoxscore, HugeReadableTimesAddUpWithoutFailingThePage)
 {
     // Each reads as a time on its own; together they pass any 32-bit count of seconds.
@@ -392,6 +402,11 @@ struct PlayTimeCase {
     int seconds;
 };
 
+void PrintTo(const PlayTimeCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
 class PlayTimeReading : public ::testing::TestWithParam<PlayTimeCase>
 {
 };
@@ -404,7 +419,9 @@ TEST_P(PlayTimeReading, ReadsHoursMinutesSecondsOrZero)
 INSTANTIATE_TEST_SUITE_P(Cases, PlayTimeReading, ::testing::Values(
     PlayTimeCase{"0:12:34", 754}, PlayTimeCase{"00:00:30", 30}, PlayTimeCase{"1:00:00", 3600},
     PlayTimeCase{"DNP", 0}, PlayTimeCase{"", 0}, PlayTimeCase{"12:34", 0}, PlayTimeCase{"a:00:00", 0},
-    PlayTimeCase{"0:00:00:00", 0}, PlayTimeCase{"9999999:00:00", 0}, PlayTimeCase{"0:2147483647:00", 0}));
+    PlayTimeCase{"0:00:00:00", 0}, PlayTimeCase{"9999999:00:00", 0}, PlayTimeCase{"0:2147483647:00", 0},
+    PlayTimeCase{"-0:30:00", 0}, PlayTimeCase{"-1:00:00", 0}, PlayTimeCase{"1:-30:00", 0},
+    PlayTimeCase{"0:00:-05", 0}));
 
 TEST(PlayTimeText, HoursWithoutLeadingZero)
 {
