@@ -71,6 +71,8 @@ bool PreviewPanel::DoPrint()
         trial.Scale(0, 0, PrinterPageWidth, PrinterPageHeight);
         trial.SetPrinter(true, printer->resolution());
         const std::unique_ptr<IPrintCommander> report = NewReport();
+        // The print that follows must show what a first drawing shows.
+        report->SetCheckOnly();
         PrintCommandParser runner;
         runner.Execute(*report, trial, 0, 0, 0, 0, monochrome);
     }

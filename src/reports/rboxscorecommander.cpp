@@ -184,7 +184,7 @@ QString RBoxscoreCommander::TeamPlayTimeTotal(int t)
         Player& player = team.Player(slot);
         if (player.PlayTime().isEmpty())
             break;
-        if (player.PlayTime() == QLatin1String("DNP"))
+        if (player.PlayTime() == QLatin1String("DNP") && !checkOnly_)
             player.SetPlayTime(QStringLiteral("00:00:00"));
         // A time that reads as none, or below none, adds nothing.
         seconds += qMax(0, PlayTimeSeconds(player.PlayTime()));

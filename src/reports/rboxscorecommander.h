@@ -12,7 +12,8 @@ class PrintEngine;
 // The box score: both teams' player statistics on one A4 page, team A's
 // table above team B's, each with its heading, 18 slot rows, the totals and
 // the turnover line. Reads the game; the one write is a "DNP" playing time
-// turned into "00:00:00" while the minutes are added up.
+// turned into "00:00:00" while the minutes are added up, left out by a run
+// that only checks.
 class RBoxscoreCommander : public IPrintCommander
 {
 public:
@@ -20,6 +21,8 @@ public:
 
     void Init(Game& game);
     void ExecuteCommand(PrintEngine& engine) override;
+    // "DNP" stays as it is: the drawing after the check is then a first one.
+    void SetCheckOnly() override { checkOnly_ = true; }
 
     const QFont& lblBTitle() const { return lblBTitle_; }
     const QFont& lblBCaption() const { return lblBCaption_; }
@@ -50,6 +53,7 @@ private:
     Game& TheGame() const;
 
     Game* game_ = nullptr;
+    bool checkOnly_ = false;
     QFont lblBTitle_;
     QFont lblBCaption_;
     QFont lblBTeamName_;

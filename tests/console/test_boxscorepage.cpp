@@ -86,4 +86,19 @@ TEST_F(BoxscorePage, CtrlLPrintsItOnOneA4PageInColour)
     EXPECT_GT(Count(page, left + 16.55, top + 27.7, left + 19.5, top + 28.0, Ink), 20);
 }
 
+TEST_F(BoxscorePage, PrintedBeforeEverShownItCarriesWhatAFirstDrawingShows)
+{
+    int notPlayed = 0;
+    for (int t = 0; t < 2; ++t)
+        for (int slot = 1; slot <= 18; ++slot)
+            notPlayed += game().Team(t).Player(slot).PlayTime() == QStringLiteral("DNP");
+    ASSERT_GT(notPlayed, 0);
+    QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(printers.made, 1);
+    const QString text = PdfText(pdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "poppler-utils are not installed";
+    EXPECT_EQ(text.count(QStringLiteral("DNP")), notPlayed) << text.toStdString();
+}
+
 } // namespace

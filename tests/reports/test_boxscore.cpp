@@ -36,11 +36,13 @@ class BoxscorePage : public RecordingPage
 {
 protected:
     // Draws the game's box score through the runner with the preview's margins.
-    void Draw(Game& game)
+    void Draw(Game& game, bool checkOnly = false)
     {
         surface_.ClearOps();
         RBoxscoreCommander report;
         report.Init(game);
+        if (checkOnly)
+            report.SetCheckOnly();
         PrintCommandParser runner;
         runner.Execute(report, surface_, 0.5f, 0, 0.4f, 0, false);
     }
@@ -219,6 +221,23 @@ TEST_F(DemoBoxscore, DnpBecomesZeroTimeAndMarksTheGameChanged)
     game_.SetQuarter(QuarterCode::GameOver);
     Draw(game_);
     EXPECT_EQ(Cell(0, 11, MinColumn), QStringLiteral("DNP"));
+}
+
+// The check before a print: the print after it is a first drawing too.
+TEST_F(DemoBoxscore, ACheckOnlyRunChangesNothing)
+{
+    ASSERT_FALSE(game_.IsDirty());
+    Draw(game_, true);
+    const std::vector<SurfaceOp> checked = Texts();
+    EXPECT_EQ(game_.Team(0).Player(11).PlayTime(), QStringLiteral("DNP"));
+    EXPECT_FALSE(game_.IsDirty());
+
+    Draw(game_);
+    EXPECT_EQ(Cell(0, 11, MinColumn), QStringLiteral("DNP"));
+    const std::vector<SurfaceOp> first = Texts();
+    ASSERT_EQ(first.size(), checked.size());
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(first[i].text, checked[i].text) << i;
 }
 
 TEST_F(DemoBoxscore, TurnoverLines)
