@@ -17,8 +17,9 @@ struct ScoreSheetStyle {
     QFont lblCaptionXSmall;
     QFont lblCaptionXXSmall;
     QFont lblValueXSmall;
-    // lblValue in the proportional face, for the long texts of the game
-    // information, which the fixed-pitch face would push onto two lines.
+    // lblValue in the proportional face, for the long texts (the game
+    // information, the players' names), which the fixed-pitch face would
+    // push onto two lines.
     QFont lblValueProportional;
 
     // Tall curly braces, about 3.3 times as high as wide, drawn as paths so

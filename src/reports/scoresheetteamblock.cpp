@@ -75,7 +75,8 @@ void RScoreSheetCommander::DrawPlayerTable(PrintEngine& engine, int teamIndex)
         const float row = float(k + 3);
         const QString name = player.Name() + (player.IsCaptain() ? QStringLiteral("(C)") : QString());
         auto drawFigures = [&](PrintColor color) {
-            engine.DrawMatrixBoxText(2, row, 8, 1, name, AlignmentCode::MiddleLeft, color);
+            engine.DrawMatrixBoxText(2, row, 8, 1, name, AlignmentCode::MiddleLeft, color,
+                                     &style_.lblValueProportional);
             for (const StatisticColumn& column : StatisticColumns) {
                 const QString value = player.IsRegisted() ? QString::number((player.*column.counter)()) : QString();
                 engine.DrawMatrixBoxText(float(column.column), row, 1, 1, value, AlignmentCode::MiddleRight, color);
@@ -114,8 +115,12 @@ void RScoreSheetCommander::DrawTimeOutsAndEntries(PrintEngine& engine, int teamI
             engine.DrawMatrixCenterDoubleLine(column, 2, 1, 0.95f, QuarterColor(QuarterCode::Practice));
     }
     engine.DrawMatrixBoxText(1, 3, 1, 1, QStringLiteral("No"), AlignmentCode::MiddleCenter);
-    engine.DrawMatrixBoxText(2, 3, 1, 1, QStringLiteral("Pl･In"), AlignmentCode::MiddleCenter, {},
-                             &style_.lblCaptionXSmall);
+    // Laid out leftwards from the next cell: such a span never breaks its
+    // text, and centres it where the cell itself would. The stand-in face
+    // is a hair wider than the cell.
+    engine.DrawMatrixBox(2, 3, 1, 1);
+    engine.DrawMatrixText(3, 3, -1, 1, QStringLiteral("Pl･In"), AlignmentCode::MiddleCenter, {},
+                          &style_.lblCaptionXSmall);
     engine.DrawMatrixBoxText(3, 3, 5, 1, QStringLiteral("ファウル"), AlignmentCode::MiddleCenter);
 
     const int foulMax = game.Setting().PlayerFoulMax();
