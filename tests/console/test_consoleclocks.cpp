@@ -1,4 +1,5 @@
 #include "console/support/consolefixture.h"
+#include "renderdir.h"
 
 #include "console/foulgauge.h"
 #include "console/playersgrid.h"
@@ -7,6 +8,7 @@
 #include "model/player.h"
 #include "model/team.h"
 
+#include <QDir>
 #include <QComboBox>
 
 namespace {
@@ -442,6 +444,7 @@ TEST_F(ConsoleClockTest, TimeOutTakenInsideTheWaitShowsTheStoppedSetAndCountsOn)
     EXPECT_TRUE(Find<PlayersGrid>(QStringLiteral("grdPlayers_1"))->EnabledChange());
     EXPECT_FALSE(ButtonNamed(QStringLiteral("cmdTimeOut_0"))->isEnabled());
     EXPECT_TRUE(Spinner(QStringLiteral("vsTimeOut_0"))->isEnabled());
+    window->grab().save(QDir(RenderDir()).filePath(QStringLiteral("console-timeout-inside-the-wait.png")));
 
     clock.Seconds(30);
     EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("00:30"));

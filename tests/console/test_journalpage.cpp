@@ -4,6 +4,7 @@
 #include "console/foulgauge.h"
 #include "console/playersgrid.h"
 #include "console/support/consolefixture.h"
+#include "renderdir.h"
 #include "model/journal.h"
 #include "model/journaltopic.h"
 #include "model/player.h"
@@ -11,6 +12,7 @@
 #include "platform/flexgrid.h"
 #include "platform/tabs.h"
 
+#include <QDir>
 #include <QAction>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -387,6 +389,8 @@ TEST_P(JournalBackInTest, DeletingTheFoulThatPutHimOutOpensHisCellsAtOnce)
     ASSERT_FALSE(person.IsThownOut());
     EXPECT_FALSE(greyed());
     EXPECT_TRUE(errors.texts.isEmpty());
+    (c.coach ? coaches.grab() : players.grab())
+        .save(QDir(RenderDir()).filePath(QStringLiteral("journal-back-in-%1.png").arg(c.name)));
 }
 
 INSTANTIATE_TEST_SUITE_P(People, JournalBackInTest,

@@ -4,6 +4,7 @@
 #include "console/foulgauge.h"
 #include "console/playersgrid.h"
 #include "console/support/consolefixture.h"
+#include "renderdir.h"
 #include "model/journal.h"
 #include "model/mconst.h"
 #include "model/player.h"
@@ -11,6 +12,7 @@
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
 
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 
@@ -325,6 +327,7 @@ TEST_P(BenchFoulGaugeTest, GaugeShowsTheModelsTeamFoulsAtOnce)
     }
     ASSERT_EQ(TeamOf(c.team).CurrentQuarterFoulCount(), 1 + c.teamFouls);
     EXPECT_EQ(gauge->Value(), 1 + c.teamFouls);
+    window->grab().save(QDir(RenderDir()).filePath(QStringLiteral("console-bench-foul-%1.png").arg(c.name)));
     EXPECT_EQ(Find<FoulGauge>(QStringLiteral("gauFoul_%1").arg(1 - c.team))->Value(), 0);
     EXPECT_TRUE(errors.texts.isEmpty());
 }
