@@ -61,10 +61,12 @@ void SyncFolders(const FileSet& set)
 void PutBack(const FileSet& set, const std::vector<Previous>& previous, size_t failed)
 {
     for (size_t i = failed; i-- > 0;) {
-        const bool back = previous[i] ? WriteSyncedFile(set.Restore(i), *previous[i], set.Target(i))
-                                            && RenameFile(set.Restore(i), set.Target(i))
-                                      : RemoveFile(set.Target(i));
-        if (!back)
+        if (previous[i]) {
+            if (!WriteSyncedFile(set.Restore(i), *previous[i], set.Target(i)))
+                RaiseFileWriteError(set.Given(failed));
+            filefaults::Step("previous staged");
+        }
+        if (!(previous[i] ? RenameFile(set.Restore(i), set.Target(i)) : RemoveFile(set.Target(i))))
             RaiseFileWriteError(set.Given(failed));
         filefaults::Step("put back");
     }

@@ -33,6 +33,25 @@ bool Holds(const QString& path, const std::optional<QByteArray>& digest)
                           .arg(QDir::toNativeSeparators(set.Given(0))));
 }
 
+// With every staged copy gone, the set was put in place and only the
+// record's removal was lost, or a file was changed by hand since: either way
+// the files stand as they are. Only old and new contents side by side mean
+// that a staged copy was lost before its rename.
+std::vector<QString> AfterEveryRename(const FileSet& set, const CommitRecord& record, Settling settling)
+{
+    bool allNew = true;
+    bool eachOldOrNew = true;
+    for (size_t i = 0; i < set.Size(); ++i) {
+        const bool isNew = Holds(set.Target(i), record.files[i].newDigest);
+        allNew = allNew && isNew;
+        eachOldOrNew = eachOldOrNew && (isNew || Holds(set.Target(i), record.files[i].oldDigest));
+    }
+    if (!allNew && eachOldOrNew && settling == Settling::AsFarAsAllowed)
+        RaiseNeitherSetWhole(set);
+    RemoveFile(set.Record());
+    return set.Given();
+}
+
 void SyncFolders(const FileSet& set)
 {
     for (const QString& folder : set.Folders())
@@ -50,14 +69,11 @@ std::vector<QString> SettleInterruptedCommit(const FileSet& set, Settling settli
     bool anyStaged = false;
     for (size_t i = 0; i < count; ++i)
         anyStaged = anyStaged || PathExists(set.Staged(i));
-    // A record that is no record of ours, or one whose staged copies are all
-    // gone (the set was put in place, only the record's removal was lost),
-    // decides nothing: the files stand as they are.
-    if (!record || !anyStaged) {
-        if (record)
-            RemoveFile(set.Record());
+    // A record that is no record of ours decides nothing.
+    if (!record)
         return set.Given();
-    }
+    if (!anyStaged)
+        return AfterEveryRename(set, *record, settling);
 
     // File by file: the new contents in place, or still in the staged copy;
     // the renames may have reached the disk in any order.
