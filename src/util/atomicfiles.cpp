@@ -35,16 +35,22 @@ Previous ReadPrevious(const QString& path)
     }
 }
 
-// Every helper file a set can leave behind; none of them counts once no
-// record stands.
-void RemoveHelpers(const FileSet& set)
+// The copies a set's replacement writes; none of them counts without a record.
+void RemoveCopies(const FileSet& set)
 {
     RemoveFile(set.RecordStaged());
-    RemoveFile(set.Record());
     for (size_t i = 0; i < set.Size(); ++i) {
         RemoveFile(set.Staged(i));
         RemoveFile(set.Restore(i));
     }
+}
+
+// Takes back a record of ours: the record first, so that its copies are
+// never read without it.
+void Withdraw(const FileSet& set)
+{
+    RemoveFile(set.Record());
+    RemoveCopies(set);
 }
 
 void SyncFolders(const FileSet& set)
@@ -71,7 +77,7 @@ void PutBack(const FileSet& set, const std::vector<Previous>& previous, size_t f
         filefaults::Step("put back");
     }
     SyncFolders(set);
-    RemoveHelpers(set);
+    Withdraw(set);
     RaiseFileWriteError(set.Given(failed));
 }
 
@@ -85,9 +91,12 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
         paths.push_back(pending.path);
     }
     const FileSet set(paths);
+    // What an interrupted replacement decided is finished first. A record
+    // that stands after that (one of a set broken by hand) stays until ours
+    // replaces it, so that the broken set is never read as whole.
     if (set.Size() > 1)
         SettleInterruptedCommit(set, Settling::Complete);
-    RemoveHelpers(set);
+    RemoveCopies(set);
 
     // Everything that can fail before the first file is put in place does so
     // here: a failure leaves every old file untouched.
@@ -100,7 +109,7 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
                                     previous.back() ? std::optional(ContentDigest(*previous.back())) : std::nullopt});
         }
         if (!WriteSyncedFile(set.Staged(i), files[i].bytes, set.Target(i))) {
-            RemoveHelpers(set);
+            RemoveCopies(set);
             RaiseFileWriteError(set.Given(i));
         }
         filefaults::Step("staged");
@@ -111,12 +120,12 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
     const bool recorded = set.Size() > 1;
     if (recorded) {
         if (!WriteSyncedFile(set.RecordStaged(), CommitRecordBytes(set, record), QString())) {
-            RemoveHelpers(set);
+            RemoveCopies(set);
             RaiseFileWriteError(set.Given(0));
         }
         filefaults::Step("record staged");
         if (!RenameFile(set.RecordStaged(), set.Record())) {
-            RemoveHelpers(set);
+            RemoveCopies(set);
             RaiseFileWriteError(set.Given(0));
         }
         SyncFolder(set.RecordFolder());
@@ -126,7 +135,7 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
     for (size_t i = 0; i < set.Size(); ++i) {
         if (!filefaults::CommitAllowed() || !RenameFile(set.Staged(i), set.Target(i))) {
             if (i == 0) {
-                RemoveHelpers(set); // the record first: nothing was replaced
+                Withdraw(set); // nothing was replaced
                 RaiseFileWriteError(set.Given(0));
             }
             PutBack(set, previous, i);
