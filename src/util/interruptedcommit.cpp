@@ -8,8 +8,6 @@
 
 #include <QDir>
 
-#include <algorithm>
-
 namespace {
 
 // Whether the file at path holds exactly the contents of the digest; an
@@ -33,20 +31,23 @@ bool Holds(const QString& path, const std::optional<QByteArray>& digest)
                           .arg(QDir::toNativeSeparators(set.Given(0))));
 }
 
-// With every staged copy gone, the set was put in place and only the
-// record's removal was lost, or a file was changed by hand since: either way
-// the files stand as they are. Only old and new contents side by side mean
-// that a staged copy was lost before its rename.
-std::vector<QString> AfterEveryRename(const FileSet& set, const CommitRecord& record, Settling settling)
+// With every staged copy gone, the set was put in place (or put back) and
+// only the record's removal was lost, or a file was changed by hand since:
+// either way the files stand as they are. Only old and new contents side by
+// side mean that a staged copy was lost before its rename.
+std::vector<QString> WithoutStagedCopies(const FileSet& set, const CommitRecord& record, Settling settling)
 {
     bool allNew = true;
+    bool allOld = true;
     bool eachOldOrNew = true;
     for (size_t i = 0; i < set.Size(); ++i) {
         const bool isNew = Holds(set.Target(i), record.files[i].newDigest);
+        const bool isOld = Holds(set.Target(i), record.files[i].oldDigest);
         allNew = allNew && isNew;
-        eachOldOrNew = eachOldOrNew && (isNew || Holds(set.Target(i), record.files[i].oldDigest));
+        allOld = allOld && isOld;
+        eachOldOrNew = eachOldOrNew && (isNew || isOld);
     }
-    if (!allNew && eachOldOrNew && settling == Settling::AsFarAsAllowed)
+    if (!allNew && !allOld && eachOldOrNew && settling == Settling::AsFarAsAllowed)
         RaiseNeitherSetWhole(set);
     RemoveFile(set.Record());
     return set.Given();
@@ -73,7 +74,7 @@ std::vector<QString> SettleInterruptedCommit(const FileSet& set, Settling settli
     if (!record)
         return set.Given();
     if (!anyStaged)
-        return AfterEveryRename(set, *record, settling);
+        return WithoutStagedCopies(set, *record, settling);
 
     // File by file: the new contents in place, or still in the staged copy;
     // the renames may have reached the disk in any order.

@@ -186,6 +186,11 @@ TEST_F(SaveCrash, RandomKillsDuringSavesNeverLeaveAMixedPair)
         ::usleep(random.bounded(30000u));
         ::kill(pid_t(saver.processId()), SIGKILL);
         saver.waitForFinished();
+        const QStringList left = Files();
+        if (left.contains(u'.' + GameName + QStringLiteral(".korvex-commit")))
+            ++counts[QStringLiteral("record")];
+        else if (left.size() > 2)
+            ++counts[QStringLiteral("copies")];
         const QString read = Open();
         if (read == opened[0])
             ++counts[QStringLiteral("old")];
@@ -198,7 +203,8 @@ TEST_F(SaveCrash, RandomKillsDuringSavesNeverLeaveAMixedPair)
         EXPECT_TRUE(read == opened[0] || read == opened[1]) << "kill " << kill << ": " << read.toStdString();
     }
     std::cout << "[ kills    ] " << kills << " kills: variant 0 " << counts[QStringLiteral("old")] << ", variant 1 "
-              << counts[QStringLiteral("new")] << ", mixed " << mixed << ", refused " << refused << std::endl;
+              << counts[QStringLiteral("new")] << ", mixed " << mixed << ", refused " << refused << "; left a record "
+              << counts[QStringLiteral("record")] << ", only staged copies " << counts[QStringLiteral("copies")] << std::endl;
     EXPECT_EQ(mixed, 0);
     EXPECT_EQ(refused, 0);
     Save(0);
@@ -335,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const QString& f) { ASSERT_TRUE(QFile::remove(QDir(f).filePath(JournalName))); }, -1,
                  ErrorNumber::FileNotFound},
         HandMade{"the journal rename refused, ended before the game file was put back: the new game", 6, 1, nullptr, 1},
-        HandMade{"the journal rename refused, ended once the game file was put back: the old game", 7, 1, nullptr, 0}));
+        HandMade{"the journal rename refused, ended once the game file was put back: the old game", 7, 1, nullptr, 0},
+        HandMade{"the game file put back and the copies gone, only the record left: the old game", 7, 1,
+                 [](const QString& f) { ASSERT_TRUE(QFile::remove(Helper(f, "staged-2"))); }, 0}));
 
 // Only this program's own leftovers of the same name are removed: the
 // scorer's files beside them, and those of other games, stay.
