@@ -337,8 +337,11 @@ void Game::ReadFile(const QString& fileName)
     const QString name = ExtractFileName(fileName);
     const QString gamePath = directory + name;
     const QString journalPath = fileformat::JournalPathFor(directory, name);
-    const auto changes = fileformat::ParseGameFile(fileformat::ReadText(gamePath), gamePath);
-    const auto journal = fileformat::ParseJournalFile(fileformat::ReadText(journalPath), journalPath);
+    // A save that a crash interrupted is finished (or undone) first, so that
+    // the two files read always belong to one save.
+    const std::vector<QString> sources = SettleFilesForReading({gamePath, journalPath});
+    const auto changes = fileformat::ParseGameFile(fileformat::ReadText(sources[0]), gamePath);
+    const auto journal = fileformat::ParseJournalFile(fileformat::ReadText(sources[1]), journalPath);
 
     // A trial run on a game of its own finds what the model refuses, so a
     // failed open leaves this game as it was.

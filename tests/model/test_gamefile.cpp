@@ -5,6 +5,7 @@
 #include "util/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -408,6 +409,31 @@ TEST_F(GameFileTest, AnOldJournalThatCannotBeReadStopsTheSaveBeforeAnythingIsRep
     EXPECT_EQ(Bytes(path), oldGame);
     EXPECT_TRUE(game.IsDirty());
     ::close(socket);
+}
+
+// Files reached through links are replaced where they lie; the links stay,
+// and nothing is left beside either.
+TEST_F(GameFileTest, SavingThroughLinksReplacesTheFilesTheyPointAt)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("store")));
+    const QString storedGame = PathOf(QStringLiteral("store/本体.txt"));
+    const QString storedJournal = PathOf(QStringLiteral("store/本体.Journal.txt"));
+    Put(storedGame, "old game");
+    Put(storedJournal, "old journal");
+    ASSERT_TRUE(QFile::link(storedGame, PathOf(QStringLiteral("決勝.txt"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("store/本体.Journal.txt"), JournalOf()));
+
+    const QString path = Save();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    EXPECT_TRUE(QFileInfo(JournalOf()).isSymLink());
+    EXPECT_TRUE(Bytes(storedGame).startsWith(EncodeCp932(QStringLiteral("大会情報\r\n"))));
+    EXPECT_TRUE(Bytes(storedJournal).startsWith(EncodeCp932(QString::fromUtf8(Header))));
+    const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
+    EXPECT_EQ(QDir(dir.path()).entryList(all).size(), 2);
+    EXPECT_EQ(QDir(PathOf(QStringLiteral("store"))).entryList(all).size(), 2);
+    game.Clear();
+    game.ReadFile(path);
+    EXPECT_EQ(game.Team(0).TotalScore(), 95);
 }
 
 // --- Text typed by the scorer never breaks a saved game ------------------

@@ -135,6 +135,27 @@ TEST_F(TextFileTest, ALaterCommitThatFailsPutsTheEarlierFileBack)
     EXPECT_EQ(Bytes(first), QByteArray("old a"));
 }
 
+// A write that ended right after its copy was staged (as a crash would) leaves
+// the old file; the next write of the same name removes the copy.
+TEST_F(TextFileTest, TheNextWriteRemovesTheCopyOfAnInterruptedOne)
+{
+    struct Ended
+    {
+    };
+    const QString path = PathOf(QStringLiteral("t.txt"));
+    Put(path, "old contents");
+    {
+        ScopedCommitStepHook hook([](const char*) { throw Ended{}; });
+        EXPECT_THROW(WriteTextFile(path, QStringLiteral("new")), Ended);
+    }
+    const QDir::Filters all = QDir::Files | QDir::Hidden | QDir::System;
+    EXPECT_EQ(Bytes(path), QByteArray("old contents"));
+    EXPECT_EQ(QDir(dir.path()).entryList(all), (QStringList{".t.txt.korvex-staged-1", "t.txt"}));
+    WriteTextFile(path, QStringLiteral("newer"));
+    EXPECT_EQ(Bytes(path), QByteArray("newer"));
+    EXPECT_EQ(QDir(dir.path()).entryList(all), QStringList{"t.txt"});
+}
+
 // The bound holds to the byte, and a refused file is named with the reason.
 TEST_F(TextFileTest, AFileOverTheBoundIsRefusedBeforeItIsRead)
 {
