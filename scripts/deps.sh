@@ -3,11 +3,15 @@
 # program's own packages) and scripts/test (those and the test packages).
 set -euo pipefail
 
-# What building and running the program needs.
+# What building and running the program needs: Qt's own Japanese texts
+# for the standard dialogs, and Xvfb for scripts/run on a machine without
+# a display.
 KORVEX_PROGRAM_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libgl-dev
+  qt6-translations-l10n
   fonts-ipafont-gothic fonts-ipafont-mincho
+  xvfb xauth
 )
 # What the tests, benchmarks, sanitizer and fuzz runs add. Looked up softly:
 # one the mirror does not offer is named and left out, and the step that

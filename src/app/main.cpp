@@ -1,7 +1,7 @@
 #include "console/frmmain.h"
 #include "model/startup.h"
 #include "util/soundcues.h"
-#include "util/ui/fonts.h"
+#include "util/ui/applicationsetup.h"
 #include "util/ui/soundeffectsink.h"
 
 #include <QApplication>
@@ -43,9 +43,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvex"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Korvex"));
-    RegisterFontSubstitutions();
+    SetUpApplication(app);
 
     SoundEffectSink sounds;
     const ScopedSoundSink soundSink(&sounds);

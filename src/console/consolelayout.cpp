@@ -18,12 +18,26 @@ QSize TwipsSize(int width, int height)
     return {PixelsFromTwips(width), PixelsFromTwips(height)};
 }
 
-QFont ConsoleFont(qreal pointSize, bool bold)
+namespace {
+
+QFont FaceAt(const QString& face, qreal pointSize, bool bold)
 {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(face);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
+}
+
+} // namespace
+
+QFont ConsoleFont(qreal pointSize, bool bold)
+{
+    return FaceAt(QStringLiteral("ＭＳ Ｐゴシック"), pointSize, bold);
+}
+
+QFont ConsoleFixedPitchFont(qreal pointSize, bool bold)
+{
+    return FaceAt(QStringLiteral("ＭＳ ゴシック"), pointSize, bold);
 }
 
 QLabel* ConsoleLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,

@@ -20,6 +20,8 @@ QSize TwipsSize(int width, int height);
 
 // "ＭＳ Ｐゴシック" at that size.
 QFont ConsoleFont(qreal pointSize, bool bold = false);
+// "ＭＳ ゴシック", the fixed-pitch face of the same family, at that size.
+QFont ConsoleFixedPitchFont(qreal pointSize, bool bold = false);
 
 QLabel* ConsoleLabel(QWidget* parent, const char* name, const QString& text, const QRect& rect,
                      const QFont& font = ConsoleFont(9));

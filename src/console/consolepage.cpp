@@ -25,6 +25,7 @@ enum Flag : unsigned {
     Lowered = 1,    // behind the frame and spinner drawn over it
     Narrow = 2,     // a slightly narrowed face keeps "01:00" clear of the spinner
     AfterTeams = 4, // a team's control made after both teams' others
+    FixedPitch = 8, // clock digits: the proportional face's are too wide for their frames
 };
 
 // One control. A team's control has a name and a left edge for each team;
@@ -57,7 +58,7 @@ const Item Layout[] = {
     {Kind::Button, "cmdTimeOut_0", "cmdTimeOut_1", 0, 6000, 6180, 500, 375, "TO", "タイムアウト"},
     {Kind::Shape, "Shape10", "Shape11", 520, 6520, 6180, 855, 375, "", "", 9, false, TeamColour},
     {Kind::Label, "lblTimeOut_0", "lblTimeOut_1", 520, 6520, 6180, 855, 375, "", "", 15.75, false, TeamColour,
-     ColourCode::White, Qt::AlignLeft | Qt::AlignVCenter, Lowered | Narrow},
+     ColourCode::White, Qt::AlignLeft | Qt::AlignVCenter, Lowered | Narrow | FixedPitch},
     {Kind::Spinner, "vsTimeOut_0", "vsTimeOut_1", 1300, 7300, 6180, 135, 375},
     {Kind::Selector, "CmbDeffenceStyle_0", "CmbDeffenceStyle_1", 1500, 7500, 6180, 1875, 315, "",
      "ディフェンススタイルを選択してください。"},
@@ -71,7 +72,8 @@ const Item Layout[] = {
     {Kind::Label, "lblQuarter", "", 4440, 0, 60, 1335, 255, "", "", 11.25, true, ColourCode::Red},
     {Kind::Label, "lblTime", "", 4440, 0, 480, 1335, 255, "ゲームクロック"},
     {Kind::Shape, "Shape7", "", 4440, 0, 840, 1200, 495, "", "", 9, false, 0},
-    {Kind::Label, "lblGameTime", "", 4440, 0, 840, 1200, 495, "", "", 21.75},
+    {Kind::Label, "lblGameTime", "", 4440, 0, 840, 1200, 495, "", "", 21.75, false, NoColour, NoColour,
+     Qt::AlignCenter, FixedPitch},
     {Kind::Spinner, "vsGameTime", "", 5640, 0, 840, 135, 495},
     {Kind::Button, "cmdGameStart", "", 4440, 0, 1440, 1335, 375, "ゲーム開始", "ゲーム開始時にクリックします。"},
     {Kind::Button, "cmdGamePause", "", 4440, 0, 1800, 1335, 375, "時計停止", "時計を一時停止します。"},
@@ -102,7 +104,8 @@ QWidget* Make(const Item& item, int team, QWidget* page)
     QWidget* widget = nullptr;
     switch (item.kind) {
     case Kind::Label: {
-        QFont font = ConsoleFont(item.points, item.bold);
+        QFont font = (item.flags & FixedPitch) ? ConsoleFixedPitchFont(item.points, item.bold)
+                                               : ConsoleFont(item.points, item.bold);
         if (item.flags & Narrow)
             font.setStretch(85);
         QLabel* label = ConsoleLabel(page, "", QString::fromUtf8(item.text), rect, font);

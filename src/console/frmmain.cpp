@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QLayout>
 
 frmMain::frmMain(TickClock* clock, QWidget* parent)
     : QMainWindow(parent)
@@ -35,6 +36,8 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     central->setObjectName(QStringLiteral("frmMainClient"));
     central->setFixedSize(TwipsSize(10575, 8205));
     setCentralWidget(central);
+    // The window is its client area and menu bar: nothing to enlarge into.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     BuildMenus();
     BuildToolbar(central);

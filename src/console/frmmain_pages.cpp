@@ -14,6 +14,9 @@
 #include "util/ui/guardedconnect.h"
 
 #include <QGuiApplication>
+
+#include <algorithm>
+#include <QFrame>
 #include <QLabel>
 #include <QTabBar>
 
@@ -64,10 +67,13 @@ void frmMain::BuildPages(QWidget* central)
     tabView_->setGeometry(Twips(60, 1020, 10455, 7095));
     for (const char* caption : PageCaptions)
         tabView_->AddTab(QString::fromUtf8(caption));
-    QWidget* area = tabView_->PageArea();
+    QFrame* area = tabView_->PageArea();
     area->resize(tabView_->width(), tabView_->height() - tabView_->TabBar()->sizeHint().height());
 
-    const QRect containerRect = Twips(120, 120, 10275, 6615);
+    // The containers end inside the page's frame, so its bottom edge shows.
+    const QRect inside = area->contentsRect();
+    QRect containerRect = Twips(120, 120, 10275, 6615);
+    containerRect.setBottom(std::min(containerRect.bottom(), inside.bottom()));
     BuildRegistPage(area, containerRect);
     for (int i = 1; i <= 2; ++i) {
         picView_[i] = new PageContainer(area);
@@ -80,16 +86,21 @@ void frmMain::BuildPages(QWidget* central)
     TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
     TeamAverage_->setGeometry(containerRect);
 
-    // Each page's small title lies at its foot, beneath the page's container.
+    // Each page's small title. The pages' own bottom rows reach down to the
+    // frame, so a title at the foot would cover their buttons: it stands at
+    // the free right end of the tab row instead, over nothing that takes a click.
+    QTabBar* bar = tabView_->TabBar();
+    const int titleHeight = PixelsFromTwips(180);
     for (int page = 0; page < PageCount; ++page) {
         const QByteArray name = "Label" + QByteArray::number(page + 2);
         QLabel*& title = pageTitles_[page];
-        title = ConsoleLabel(area, name.constData(), QString::fromUtf8(PageTitles[page]),
-                             QRect(containerRect.right() - 160, area->height() - 14, 160, 12), ConsoleFont(9));
+        title = ConsoleLabel(tabView_, name.constData(), QString::fromUtf8(PageTitles[page]), QRect(), ConsoleFont(9));
+        const int width = title->sizeHint().width();
+        title->setGeometry(inside.right() + 1 - width, (bar->sizeHint().height() - titleHeight) / 2, width, titleHeight);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetTextColour(title, ColourCode::Blue);
         title->setVisible(page == 0);
-        title->lower();
+        title->raise();
     }
     ConnectGuarded(tabView_, &TabView::Click, this, [this](int previous) { tabView_Click(previous); });
 }

@@ -2,6 +2,7 @@
 #include "util/ui/errorbox.h"
 
 #include "console/consolelayout.h"
+#include "model/game.h"
 #include "platform/messagebox.h"
 #include "platform/printerseam.h"
 #include "platform/surfacepainter.h"
@@ -65,6 +66,8 @@ bool PreviewPanel::DoPrint()
         ShowMessageBox(this, MessageIcon::Exclamation, ApplicationTitle(), NoPrinterMessage());
         return false;
     }
+    // The job's name in a shared queue.
+    printer->setDocName(CurrentGame().FileName());
     const bool monochrome = Monochrome();
     {
         RecordingSurface trial(PrinterPageWidth, PrinterPageHeight);

@@ -14,6 +14,9 @@ RegistDatePicker::RegistDatePicker(QWidget* parent)
     : QDateEdit(parent)
     , calendarStart_(QDate::currentDate())
 {
+    // The calendar's month and day names are Japanese whatever the machine's
+    // locale; only this picker's: figures elsewhere keep the program's own formats.
+    setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     setCalendarPopup(true);
     setMaximumDate(QDate(9999, 12, 31));

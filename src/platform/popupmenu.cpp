@@ -165,8 +165,11 @@ void PopupMenu::SetItemCaption(int index, const QString& caption)
         item.submenu->menu_->setTitle(caption);
         return;
     }
-    item.action->setSeparator(caption == separatorCaption);
-    item.action->setText(caption);
+    // A separator keeps "-" as its caption but shows no text: styles draw
+    // a separator's text beside its line.
+    const bool separator = caption == separatorCaption;
+    item.action->setSeparator(separator);
+    item.action->setText(separator ? QString() : caption);
 }
 
 QString PopupMenu::ItemTag(int index) const

@@ -353,6 +353,18 @@ TEST_F(PreviewPanelTest, PrintsTheCurrentGameOnOneA4PageOfANewPrinterEachTime)
     EXPECT_TRUE(PdfInfo(PdfFile()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
 }
 
+// A print job is named after the game: its file's name once it has one,
+// else the name the game would be saved under.
+TEST_F(PreviewPanelTest, PrintJobCarriesTheGamesName)
+{
+    const QString offered = CurrentGame().FileName();
+    ASSERT_FALSE(offered.isEmpty());
+    ASSERT_TRUE(panel->DoPrint());
+    CurrentGame().WriteFile(work.filePath(QStringLiteral("決勝 A-4.txt")));
+    ASSERT_TRUE(panel->DoPrint());
+    EXPECT_EQ(printers.docNames, (QStringList{offered, QStringLiteral("決勝 A-4.txt")}));
+}
+
 // The page printed is the game as it stands, not the older preview.
 TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
 {
@@ -420,8 +432,9 @@ TEST_F(PreviewPanelTest, AFailingReportAbortsItsPrintJob)
     EXPECT_EQ(printers.made, 2);
     ASSERT_TRUE(QFileInfo::exists(PdfFile()));
     const QString info = PdfInfo(PdfFile());
-    if (!info.isEmpty())
+    if (!info.isEmpty()) {
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    }
 }
 
 TEST_F(PreviewPanelTest, AFailingPreviewLeavesThePartialPageAndOneBoxExceptAfterAZoom)

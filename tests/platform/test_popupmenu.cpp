@@ -70,6 +70,22 @@ TEST_F(PopupMenuTest, ItemsKeepTheirIndexesSeparatorsIncluded)
     EXPECT_EQ(menu.Menu()->actions().size(), 2);
 }
 
+// A separator's text would be drawn beside its line: it carries none,
+// whether made so at once or by a later caption, and an item made from a
+// separator shows its caption again.
+TEST_F(PopupMenuTest, SeparatorsShowNoText)
+{
+    EXPECT_TRUE(menu.Action(1)->text().isEmpty());
+    menu.SetItemCaption(3, QStringLiteral("-"));
+    EXPECT_TRUE(menu.IsSeparator(3));
+    EXPECT_EQ(menu.ItemCaption(3), QStringLiteral("-"));
+    EXPECT_TRUE(menu.Action(3)->text().isEmpty());
+
+    menu.SetItemCaption(1, QStringLiteral("背番号 7"));
+    EXPECT_FALSE(menu.IsSeparator(1));
+    EXPECT_EQ(menu.Action(1)->text(), QStringLiteral("背番号 7"));
+}
+
 struct SeamCase
 {
     const char* name;

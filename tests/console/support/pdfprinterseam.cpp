@@ -20,11 +20,15 @@ QString RunTool(const QString& program, const QStringList& arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// Notes when a painter starts on it.
+// Notes when a painter starts on it, and the job's name when it is done.
 class WatchedPrinter : public QPrinter
 {
 public:
-    explicit WatchedPrinter(int& begun) : QPrinter(QPrinter::HighResolution), begun_(begun) {}
+    WatchedPrinter(int& begun, QStringList& docNames)
+        : QPrinter(QPrinter::HighResolution), begun_(begun), docNames_(docNames)
+    {
+    }
+    ~WatchedPrinter() override { docNames_.append(docName()); }
     QPaintEngine* paintEngine() const override
     {
         ++begun_;
@@ -33,6 +37,7 @@ public:
 
 private:
     int& begun_;
+    QStringList& docNames_;
 };
 
 } // namespace
@@ -42,7 +47,7 @@ std::unique_ptr<QPrinter> PdfPrinterSeam::NewDefaultPrinter()
     if (noPrinter)
         return nullptr;
     ++made;
-    std::unique_ptr<QPrinter> printer = std::make_unique<WatchedPrinter>(begun);
+    std::unique_ptr<QPrinter> printer = std::make_unique<WatchedPrinter>(begun, docNames);
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(file_);
     printer->setResolution(600);
