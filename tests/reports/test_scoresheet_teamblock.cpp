@@ -246,8 +246,9 @@ TEST_F(ScoreSheetTest, EntryMarksCircleStartersAndColourSubstitutesByTheirFirstP
         EXPECT_EQ(texts[0].text, QString::fromUtf8(e.mark));
         EXPECT_EQ(texts[0].color, e.color);
         ASSERT_EQ(circles.size(), e.circled ? 1u : 0u);
-        if (e.circled)
+        if (e.circled) {
             EXPECT_EQ(circles[0].color, Red);
+        }
     }
 }
 
@@ -317,9 +318,10 @@ TEST_F(ScoreSheetTest, BlackAndWhiteMapsEveryTextAndCircleToBlackButKeepsTheBand
 {
     Draw(true);
     for (const SurfaceOp& op : page.surface.Ops()) {
-        if (op.kind == SurfaceOp::Kind::FilledBox)
+        if (op.kind == SurfaceOp::Kind::FilledBox) {
             EXPECT_TRUE(op.color == 0xF8E4D8 || op.color == 0xFFFFFF);
-        else if (op.kind != SurfaceOp::Kind::Picture)
+        } else if (op.kind != SurfaceOp::Kind::Picture) {
             ASSERT_EQ(op.color, Black) << int(op.kind) << " " << op.x1 << " " << op.y1;
+        }
     }
 }
