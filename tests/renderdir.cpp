@@ -6,7 +6,7 @@ QString RenderDir()
 {
     QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
     if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
+        dir = QString::fromUtf8(KORVEX_TEST_RENDER_DIR);
     QDir().mkpath(dir);
     return dir;
 }

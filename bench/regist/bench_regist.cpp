@@ -32,7 +32,7 @@ struct RegistBench
         panel.resize(PanelRegist::PanelWidth, PanelRegist::PanelHeight);
         panel.show();
         panel.activateWindow();
-        QTest::qWaitForWindowActive(&panel);
+        active = QTest::qWaitForWindowActive(&panel);
         panel.ShowContents();
         QCoreApplication::processEvents();
     }
@@ -45,6 +45,8 @@ struct RegistBench
 
     Game& game;
     PanelRegist panel;
+    // Typing reaches the grid only once the panel holds the focus.
+    bool active = false;
 };
 
 // Type a name into a name cell and press Enter: the editor opens with the
@@ -55,6 +57,10 @@ void RosterCellCommit(benchmark::State& state)
     RegistBench bench;
     FlexGrid* grid = bench.panel.PlayersGrid(0);
     FlexGridHelper* kit = bench.panel.GetPlayersHelper(0);
+    if (!bench.active) {
+        state.SkipWithError("the registration panel never became the active window");
+        return;
+    }
     int row = 1;
     qint64 wrong = 0;
     for (auto _ : state) {

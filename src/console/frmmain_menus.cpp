@@ -26,7 +26,7 @@ QAction* frmMain::MenuItem(QMenu* menu, const char* name, const QString& caption
 void frmMain::BuildMenus()
 {
     QMenuBar* bar = menuBar();
-    auto addMenu = [this, bar](const char* name, const QString& caption) {
+    auto addMenu = [bar](const char* name, const QString& caption) {
         QMenu* menu = bar->addMenu(caption);
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name) + QStringLiteral("Action"));

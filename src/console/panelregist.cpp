@@ -189,9 +189,9 @@ void PanelRegist::BuildTournament()
 
 void PanelRegist::BuildRules()
 {
-    const int x = 452, width = 228;
+    constexpr int x = 452, width = 228;
     lblRule_ = ConsoleLabel(this, "lblRule", QStringLiteral("試合ルール"), QRect(x, 160, 120, 18), ConsoleFont(10, true));
-    auto frame = [this, x, width](int index, const char* labelName, const char* frameName, const QString& caption, int y, int height) {
+    auto frame = [this](int index, const char* labelName, const char* frameName, const QString& caption, int y, int height) {
         auto* box = new QFrame(this);
         box->setObjectName(QLatin1String(frameName));
         box->setGeometry(x, y + 17, width, height);

@@ -133,7 +133,7 @@ QString SamplePlayerName(int teamIndex, int slot)
                           : QStringLiteral("Ｂ川") + numeral + QStringLiteral("吾");
 }
 
-QString SamplePlayerPosition(int teamIndex, int slot)
+QString SamplePlayerPosition(int /*teamIndex*/, int slot)
 {
     const SampleSlot* s = SampleOf(slot);
     return s ? QString::fromUtf16(s->position) : QString();

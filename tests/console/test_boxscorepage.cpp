@@ -3,6 +3,7 @@
 #include "console/previewpanel.h"
 #include "console/support/consolefixture.h"
 #include "console/support/pdfprinterseam.h"
+#include "pdftools.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "renderdir.h"
@@ -71,11 +72,12 @@ TEST_F(BoxscorePage, CtrlLPrintsItOnOneA4PageInColour)
     QTest::keyClick(window.get(), Qt::Key_L, Qt::ControlModifier);
     ASSERT_EQ(printers.made, 1);
     EXPECT_TRUE(boxes.shown.empty());
-    const QString info = PdfInfo(pdf);
-    if (info.isEmpty())
+    if (!HavePdfTools())
         GTEST_SKIP() << "poppler-utils are not installed";
+    const QString info = PdfInfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     const QImage page = PdfPage(pdf);
+    ASSERT_FALSE(page.isNull());
     page.save(QDir(RenderDir()).filePath(QStringLiteral("printed-boxscore.png")));
     // The printer's page starts at the printable area's corner, 0.5 cm in
     // and 0.6 cm down, with no margins of the report's own.

@@ -44,14 +44,16 @@ TEST_P(RosterCell, ReachesThePlayerAndMovesDownTheColumn)
 
     TypeIntoCell(1, 14, c.col, c.typed);
 
-    if (c.col == 1)
+    if (c.col == 1) {
         EXPECT_EQ(player.UniformNumber(), c.number);
-    else if (c.col == 2)
+    } else if (c.col == 2) {
         EXPECT_EQ(player.Position(), c.text);
-    else
+    } else {
         EXPECT_EQ(player.Name(), c.text);
-    if (!c.typed.isEmpty())
+    }
+    if (!c.typed.isEmpty()) {
         EXPECT_EQ(Grid(1)->Row(), 15) << "Enter moves down the column";
+    }
     EXPECT_EQ(Grid(1)->Col(), c.col);
     EXPECT_TRUE(boxes.shown.empty());
 }

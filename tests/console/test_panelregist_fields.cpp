@@ -99,8 +99,9 @@ TEST_F(PanelFixture, AnyDateOfTheGameIsShownAndKeptUnclamped)
     for (const QDate& date : {QDate(9999, 12, 31), QDate(2199, 7, 1), QDate(1600, 3, 1), QDate(1, 1, 1)}) {
         game().SetTournamentDate(date);
         panel->ShowContents();
-        if (date.year() >= 100)
+        if (date.year() >= 100) {
             EXPECT_EQ(picker->date(), date);
+        }
         picker->setFocus(Qt::TabFocusReason);
         FocusAway();
         EXPECT_EQ(game().TournamentDate(), date) << date.toString(Qt::ISODate).toStdString();

@@ -34,8 +34,9 @@ TEST_P(RegistControlText, IsTheControlsOwn)
     const ControlText& c = GetParam();
     QWidget* widget = Find<QWidget>(QLatin1String(c.name));
     ASSERT_NE(widget, nullptr);
-    if (c.caption)
+    if (c.caption) {
         EXPECT_EQ(CaptionOf(widget), QString::fromUtf8(c.caption));
+    }
     EXPECT_EQ(widget->toolTip(), QString::fromUtf8(c.toolTip));
 }
 

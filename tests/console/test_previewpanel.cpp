@@ -2,6 +2,8 @@
 #include "console/panelpreview.h"
 #include "console/propertybag.h"
 #include "console/support/pdfprinterseam.h"
+#include "pdftools.h"
+#include "renderdir.h"
 #include "model/game.h"
 #include "model/startup.h"
 #include "platform/messagebox.h"
@@ -39,11 +41,7 @@ QColor PagePixel(const QImage& image, double x, double y)
 // Where pages are left for a look.
 QString RenderFile(const QString& name)
 {
-    QString dir = qEnvironmentVariable("KORVEX_RENDER_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("korvex-render"));
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
+    return QDir(RenderDir()).filePath(name);
 }
 
 bool IsGrey(const QColor& c)
@@ -332,9 +330,9 @@ TEST_F(PreviewPanelTest, PrintsTheCurrentGameOnOneA4PageOfANewPrinterEachTime)
     ASSERT_TRUE(QFileInfo::exists(PdfFile()));
     EXPECT_TRUE(errors.texts.isEmpty());
     EXPECT_EQ(printers.made, 1);
-    const QString info = PdfInfo(PdfFile());
-    if (info.isEmpty())
+    if (!HavePdfTools())
         GTEST_SKIP() << "poppler-utils are not installed";
+    const QString info = PdfInfo(PdfFile());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12]"))));
     const QImage page = PdfPage(PdfFile());
@@ -371,9 +369,9 @@ TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
     panel->DoPreview();
     CurrentGame().Team(1).SetName(QStringLiteral("北東高校"));
     ASSERT_TRUE(panel->DoPrint());
-    const QString text = PdfText(PdfFile());
-    if (text.isEmpty())
+    if (!HavePdfTools())
         GTEST_SKIP() << "poppler-utils are not installed";
+    const QString text = PdfText(PdfFile());
     EXPECT_TRUE(text.contains(QStringLiteral("北東高校")));
     EXPECT_FALSE(text.contains(QStringLiteral("南北大学")));
 }
@@ -381,18 +379,19 @@ TEST_F(PreviewPanelTest, PrintsTheGameAsItStandsNotThePreviewOnScreen)
 // The colour choice holds for the paper too, both ways.
 TEST_F(PreviewPanelTest, PrintsInTheColourChosen)
 {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "poppler-utils are not installed";
     auto redOnPaper = [this] {
         EXPECT_TRUE(panel->DoPrint());
         const QImage page = PdfPage(PdfFile());
+        EXPECT_FALSE(page.isNull());
         int red = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
                 red += IsRed(page.pixelColor(x, y)) ? 1 : 0;
-        return page.isNull() ? -1 : red;
+        return red;
     };
     const int inColour = redOnPaper();
-    if (inColour < 0)
-        GTEST_SKIP() << "poppler-utils are not installed";
     EXPECT_GT(inColour, 500);
     Choose(QStringLiteral("optColor_1"));
     EXPECT_EQ(redOnPaper(), 0);
@@ -431,10 +430,10 @@ TEST_F(PreviewPanelTest, AFailingReportAbortsItsPrintJob)
     EXPECT_GT(printers.begun, 0);
     EXPECT_EQ(printers.made, 2);
     ASSERT_TRUE(QFileInfo::exists(PdfFile()));
+    if (!HavePdfTools())
+        GTEST_SKIP() << "poppler-utils are not installed: the printed page was not read";
     const QString info = PdfInfo(PdfFile());
-    if (!info.isEmpty()) {
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    }
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
 }
 
 TEST_F(PreviewPanelTest, AFailingPreviewLeavesThePartialPageAndOneBoxExceptAfterAZoom)

@@ -23,6 +23,7 @@
 #include "reports/rboxscorecommander.h"
 #include "reports/scoresheetcommander.h"
 #include "reports/support/sheetpage.h"
+#include "pdftools.h"
 #include "renderdir.h"
 
 #include <QAction>
@@ -529,9 +530,9 @@ bool Drawn(const SheetPage& page, const QString& text)
 void ExpectOneA4Page(const QString& pdf)
 {
     ASSERT_GT(QFileInfo(pdf).size(), 0) << pdf.toStdString();
+    if (!HavePdfTools())
+        return; // the test is marked skipped at its end
     const QString info = PdfInfo(pdf);
-    if (info.isEmpty())
-        return; // poppler-utils missing: the file is there, its pages unread
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
 }
@@ -633,6 +634,8 @@ TEST_F(WholeGame, PreviewedWithTheGamesFiguresPrintedOnOneA4PageEachAndClosed)
     for (QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(top->isVisible()) << top->objectName().toStdString();
     EXPECT_TRUE(errors.texts.isEmpty());
+    if (!HavePdfTools())
+        GTEST_SKIP() << "poppler-utils are not installed: the printed pages were not read";
 }
 
 } // namespace

@@ -4,14 +4,13 @@
 #include "platform/surfacepainter.h"
 #include "print/iprintcommander.h"
 #include "print/printcommandparser.h"
+#include "pdftools.h"
 #include "renderdir.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -170,23 +169,6 @@ TEST(PreviewRender, TextGrowsWithTheZoom)
     EXPECT_NEAR(widths[0], widths[1], widths[1] * 0.08);
 }
 
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-bool HavePoppler()
-{
-    for (const char* tool : {"pdfinfo", "pdffonts", "pdftoppm"})
-        if (QStandardPaths::findExecutable(QString::fromUtf8(tool)).isEmpty())
-            return false;
-    return true;
-}
-
 // A4 portrait at 600 dots per inch with a printable area of 20 by 28.5 cm,
 // as printing scales it.
 void SetUpA4Pdf(QPrinter& printer, const QString& file)
@@ -197,15 +179,6 @@ void SetUpA4Pdf(QPrinter& printer, const QString& file)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPageMargins(QMarginsF(5, 6, 5, 6), QPageLayout::Millimeter);
-}
-
-// The page at 96 dots per inch.
-QImage Rasterise(const QString& pdf)
-{
-    const QString stem = pdf + QStringLiteral("-page");
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                     QStringLiteral("-singlefile"), pdf, stem});
-    return QImage(stem + QStringLiteral(".png"));
 }
 
 TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
@@ -232,18 +205,18 @@ TEST(PrinterRender, A4PdfAt600DpiWithTheJapaneseFaces)
     QFile::remove(kept);
     QFile::copy(pdf, kept);
 
-    if (!HavePoppler())
+    if (!HavePdfTools())
         GTEST_SKIP() << "poppler-utils are not installed";
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = PdfInfo(pdf);
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12]")))) << info.toStdString();
 
-    const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = PdfFonts(pdf);
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPGothic"))) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains(QStringLiteral("IPAPMincho"))) << fonts.toStdString();
 
-    const QImage page = Rasterise(pdf);
+    const QImage page = PdfPage(pdf);
     ASSERT_FALSE(page.isNull());
     // The circle at report (8, 7), inside margins of 0.5 and 0.6 cm.
     const QColor circle = page.pixelColor(int((8 + 0.5) * DotsPerCm), int((7 + 0.6) * DotsPerCm));
@@ -268,7 +241,7 @@ TEST(PrinterRender, ZeroMarginsLeaveNoHairlineAtThePageEdge)
             engine.DrawPicture(19, 1, 2, 1, black);
         }
     };
-    if (!HavePoppler())
+    if (!HavePdfTools())
         GTEST_SKIP() << "poppler-utils are not installed";
     QTemporaryDir work;
     ASSERT_TRUE(work.isValid());
@@ -283,7 +256,7 @@ TEST(PrinterRender, ZeroMarginsLeaveNoHairlineAtThePageEdge)
         runner.Execute(report, surface, 0, 0, 0, 0, false);
         surface.EndDoc();
     }
-    const QImage page = Rasterise(pdf);
+    const QImage page = PdfPage(pdf);
     ASSERT_FALSE(page.isNull());
     // Report x 19.2 to 20.4 on the row at y 1.5, inside margins of 0.5 and
     // 0.6 cm; even a faint seam shows on black.

@@ -28,6 +28,9 @@ constexpr ColumnRange FgColumn{5.974f, 7.519f};
 constexpr ColumnRange TwoColumn{7.519f, 9.064f};
 constexpr ColumnRange ThreeColumn{9.064f, 10.609f};
 constexpr ColumnRange FtColumn{10.609f, 12.154f};
+constexpr ColumnRange OffColumn{12.154f, 12.978f};
+constexpr ColumnRange DefColumn{12.978f, 13.802f};
+constexpr ColumnRange TotColumn{13.802f, 14.626f};
 constexpr ColumnRange AstColumn{14.626f, 15.45f};
 constexpr ColumnRange PfColumn{15.45f, 16.274f};
 constexpr ColumnRange PtsColumn{18.746f, 19.57f};
@@ -376,6 +379,34 @@ TEST_F(OwnBoxscore, OnlyExactlyFiveFoulsTurnsTheRowRed)
     EXPECT_GT(redIn(2), 0);
     EXPECT_EQ(redIn(3), 0);
     EXPECT_EQ(Total(0, PfColumn), QStringLiteral("15"));
+}
+
+// The demonstration game records no rebound, so only a game of its own
+// shows that TOT adds both kinds, in each row and in the totals.
+TEST_F(OwnBoxscore, TotalReboundsAddOffensiveAndDefensive)
+{
+    struct Rebounds {
+        int slot, off, def;
+    };
+    const Rebounds rows[] = {{1, 2, 3}, {2, 0, 4}, {3, 1, 0}};
+    for (const Rebounds& r : rows) {
+        ASSERT_TRUE(A(r.slot).IsRegisted()) << r.slot;
+        A(r.slot).SetTopicCount(TopicTypeCode::OffRebound, r.off);
+        A(r.slot).SetTopicCount(TopicTypeCode::DefRebound, r.def);
+    }
+    game_.Team(1).Player(1).SetTopicCount(TopicTypeCode::DefRebound, 6);
+    Draw(game_);
+    for (const Rebounds& r : rows) {
+        SCOPED_TRACE(r.slot);
+        EXPECT_EQ(Cell(0, r.slot, OffColumn), QString::number(r.off));
+        EXPECT_EQ(Cell(0, r.slot, DefColumn), QString::number(r.def));
+        EXPECT_EQ(Cell(0, r.slot, TotColumn), QString::number(r.off + r.def));
+    }
+    EXPECT_EQ(Total(0, OffColumn), QStringLiteral("3"));
+    EXPECT_EQ(Total(0, DefColumn), QStringLiteral("7"));
+    EXPECT_EQ(Total(0, TotColumn), QStringLiteral("10"));
+    EXPECT_EQ(Cell(1, 1, TotColumn), QStringLiteral("6"));
+    EXPECT_EQ(Total(1, TotColumn), QStringLiteral("6"));
 }
 
 TEST_F(OwnBoxscore, ShootingTotalsThroughTheRoster)

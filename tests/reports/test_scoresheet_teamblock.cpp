@@ -99,6 +99,56 @@ TEST_F(ScoreSheetTest, FiveFoulsRedrawTheRowInRedWithFiveCodes)
         EXPECT_EQ(op.color, Black);
 }
 
+struct FoulOutCase {
+    const char* name;
+    int fouls;
+    int playerFoulMax;
+    bool red;
+};
+
+void PrintTo(const FoulOutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FoulOutRow : public ScoreSheetTest, public ::testing::WithParamInterface<FoulOutCase>
+{
+};
+
+// The row turns red at exactly five fouls, whatever the game's limit: the
+// name and the 14 figures in the left part, the uniform number in the right.
+TEST_P(FoulOutRow, TurnsRedAtExactlyFiveFouls)
+{
+    const FoulOutCase& c = GetParam();
+    game().Setting().SetPlayerFoulMax(c.playerFoulMax);
+    Player& player = game().Team(0).Player(11); // #14, no fouls in the demonstration game
+    ASSERT_TRUE(player.IsRegisted());
+    player.SetTopicCount(TopicTypeCode::Foul, c.fouls);
+    Draw();
+    const int row = SlotRow(11);
+    const BlockCell first = LeftCell(0, 1, row);
+    int redTexts = 0;
+    for (const SurfaceOp& op : page.TextsIn(first.left, first.top, LeftCell(0, 20, row).right, first.bottom))
+        redTexts += op.color == Red;
+    const auto number = RightTexts(page, 0, 1, row);
+    int redNumbers = 0;
+    for (const SurfaceOp& op : number) {
+        EXPECT_EQ(op.text, QStringLiteral("14"));
+        redNumbers += op.color == Red;
+    }
+    EXPECT_EQ(redTexts, c.red ? 1 + 14 : 0);
+    EXPECT_EQ(redNumbers, c.red ? 1 : 0);
+    EXPECT_EQ(number.size(), c.red ? 2u : 1u);
+    EXPECT_EQ(LeftText(page, 0, 20, row).left(1), QString::number(c.fouls));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fouls, FoulOutRow,
+    ::testing::Values(FoulOutCase{"FourStayBlack", 4, 5, false}, FoulOutCase{"FiveTurnRed", 5, 5, true},
+                      FoulOutCase{"SixStayBlack", 6, 5, false}, FoulOutCase{"FourAtALimitOfFour", 4, 4, false},
+                      FoulOutCase{"FiveAtALimitOfSix", 5, 6, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Codes in the period's colour; periods 1 to 3 framed top and bottom and
 // closed on the right after the period's last foul; the fourth period not.
 TEST_F(ScoreSheetTest, FoulBoxesTakeThePeriodsColourAndFrame)
@@ -246,8 +296,9 @@ TEST_F(ScoreSheetTest, EntryMarksCircleStartersAndColourSubstitutesByTheirFirstP
         EXPECT_EQ(texts[0].text, QString::fromUtf8(e.mark));
         EXPECT_EQ(texts[0].color, e.color);
         ASSERT_EQ(circles.size(), e.circled ? 1u : 0u);
-        if (e.circled)
+        if (e.circled) {
             EXPECT_EQ(circles[0].color, Red);
+        }
     }
 }
 
@@ -317,9 +368,10 @@ TEST_F(ScoreSheetTest, BlackAndWhiteMapsEveryTextAndCircleToBlackButKeepsTheBand
 {
     Draw(true);
     for (const SurfaceOp& op : page.surface.Ops()) {
-        if (op.kind == SurfaceOp::Kind::FilledBox)
+        if (op.kind == SurfaceOp::Kind::FilledBox) {
             EXPECT_TRUE(op.color == 0xF8E4D8 || op.color == 0xFFFFFF);
-        else if (op.kind != SurfaceOp::Kind::Picture)
+        } else if (op.kind != SurfaceOp::Kind::Picture) {
             ASSERT_EQ(op.color, Black) << int(op.kind) << " " << op.x1 << " " << op.y1;
+        }
     }
 }

@@ -53,7 +53,7 @@ QSoundEffect* SoundEffectSink::EffectFor(const QString& filePath)
     return effect;
 }
 
-void SoundEffectSink::Play(const QString& waveName, const QString& filePath)
+void SoundEffectSink::Play(const QString& /*waveName*/, const QString& filePath)
 {
     QSoundEffect* effect = EffectFor(filePath);
     if (!effect || effect->status() == QSoundEffect::Error)

@@ -1,24 +1,10 @@
 #include "console/support/pdfprinterseam.h"
 
-#include <QImage>
 #include <QMarginsF>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty())
-        return {};
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Notes when a painter starts on it, and the job's name when it is done.
 class WatchedPrinter : public QPrinter
@@ -55,22 +41,4 @@ std::unique_ptr<QPrinter> PdfPrinterSeam::NewDefaultPrinter()
     printer->setPageOrientation(QPageLayout::Portrait);
     printer->setPageMargins(QMarginsF(5, 6, 5, 6), QPageLayout::Millimeter);
     return printer;
-}
-
-QString PdfInfo(const QString& file)
-{
-    return RunTool(QStringLiteral("pdfinfo"), {file});
-}
-
-QString PdfText(const QString& file)
-{
-    return RunTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-}
-
-QImage PdfPage(const QString& file)
-{
-    const QString stem = file + QStringLiteral("-page");
-    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), file, stem});
-    return QImage(stem + QStringLiteral(".png"));
 }

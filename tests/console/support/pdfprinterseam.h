@@ -24,11 +24,3 @@ public:
 private:
     QString file_;
 };
-
-// pdfinfo's report of a file; empty when poppler is missing or fails.
-QString PdfInfo(const QString& file);
-// The text of a PDF file; empty without poppler.
-QString PdfText(const QString& file);
-// The first page at 96 dots per inch; null without poppler.
-class QImage;
-QImage PdfPage(const QString& file);
