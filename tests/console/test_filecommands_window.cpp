@@ -235,6 +235,14 @@ TEST_F(FileCommandsWindowTest, AFileThatFailsToReadLeavesGameConsoleAndDisplaysA
 // per foul.
 TEST_F(FileCommandsWindowTest, OpeningAGameWithTheLargestTeamFoulLimit)
 {
+    PlayABit();
+    GiveTeamFoul(0);
+    GiveTeamFoul(0);
+    GiveTeamFoul(1);
+    window->RefreshAll();
+    const QString screenshots = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty())
+        window->grab().save(screenshots + QStringLiteral("/gauge-limit-5.png"));
     const QString path = InDir(QStringLiteral("limit.txt"));
     game().Setting().SetTeamFoulMax(std::numeric_limits<int>::max());
     game().WriteFile(path);
@@ -250,6 +258,10 @@ TEST_F(FileCommandsWindowTest, OpeningAGameWithTheLargestTeamFoulLimit)
         EXPECT_EQ(gauge->Max(), std::numeric_limits<int>::max());
         EXPECT_EQ(gauge->Value(), game().Team(t).CurrentQuarterFoulCount());
         EXPECT_LE(gauge->findChildren<QWidget*>().size(), 1);
+    }
+    if (!screenshots.isEmpty()) {
+        ShowConsolePage();
+        window->grab().save(screenshots + QStringLiteral("/gauge-limit-largest.png"));
     }
 }
 
