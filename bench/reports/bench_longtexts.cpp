@@ -32,26 +32,18 @@ void StartGameWithLongTexts()
     game.Team(0).Player(1).SetName(LongName(u'P'));
 }
 
-void BM_ScoreSheetPreviewLongTexts(benchmark::State& state)
+// The score sheet (PanelPreview) or the box score (PanelBoxscorePreview).
+template <class Panel>
+void BM_PreviewLongTexts(benchmark::State& state)
 {
     StartGameWithLongTexts();
-    PanelPreview panel;
+    Panel panel;
     for (auto _ : state) {
         panel.DoPreview();
         benchmark::DoNotOptimize(panel.Canvas()->Image().constBits());
     }
 }
-BENCHMARK(BM_ScoreSheetPreviewLongTexts)->Unit(benchmark::kMillisecond);
-
-void BM_BoxscorePreviewLongTexts(benchmark::State& state)
-{
-    StartGameWithLongTexts();
-    PanelBoxscorePreview panel;
-    for (auto _ : state) {
-        panel.DoPreview();
-        benchmark::DoNotOptimize(panel.Canvas()->Image().constBits());
-    }
-}
-BENCHMARK(BM_BoxscorePreviewLongTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PreviewLongTexts, PanelPreview)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_PreviewLongTexts, PanelBoxscorePreview)->Unit(benchmark::kMillisecond);
 
 } // namespace
