@@ -93,7 +93,7 @@ void JournalTabSwitch(benchmark::State& state)
     }
     bench.Check(state, entries);
 }
-BENCHMARK(JournalTabSwitch)->Arg(150)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(JournalTabSwitch)->Arg(150)->Arg(1000)->Arg(70000)->Unit(benchmark::kMillisecond);
 
 // One entry recorded while its period is shown: the journal event adds and
 // colours its row, and the grid is painted.

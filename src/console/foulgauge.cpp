@@ -126,7 +126,7 @@ void FoulGauge::SetBackColor(quint32 color)
 {
     if (color == backColor_)
         return;
-    for (int k = value_ + 1; k <= max_; ++k)
+    for (int k = value_ + 1; k <= ShownCells(); ++k)
         cells_[k - 1]->SetBackColor(color);
     backColor_ = color;
     update();
@@ -137,9 +137,11 @@ void FoulGauge::SetFillColor(quint32 color)
 {
     if (color == fillColor_)
         return;
-    for (int k = 1; k <= qMin(value_, max_); ++k)
+    for (int k = 1; k <= qMin(value_, ShownCells()); ++k)
         cells_[k - 1]->SetBackColor(color);
     fillColor_ = color;
+    if (ShowsBar())
+        update();
     emit PropertyChanged(keyFillColor);
 }
 
@@ -147,7 +149,7 @@ void FoulGauge::SetForeColor(quint32 color)
 {
     if (color == foreColor_)
         return;
-    for (int k = 1; k <= max_; ++k)
+    for (int k = 1; k <= ShownCells(); ++k)
         cells_[k - 1]->SetForeColor(color);
     foreColor_ = color;
     emit PropertyChanged(keyForeColor);
@@ -155,7 +157,7 @@ void FoulGauge::SetForeColor(quint32 color)
 
 void FoulGauge::SetFont(const QFont& font)
 {
-    for (int k = 1; k <= max_; ++k)
+    for (int k = 1; k <= ShownCells(); ++k)
         cells_[k - 1]->SetFont(font);
     setFont(font);
     emit PropertyChanged(keyFont);
@@ -165,9 +167,11 @@ void FoulGauge::SetBorderStyle(int style)
 {
     if (style == borderStyle_)
         return;
-    for (int k = 1; k <= max_; ++k)
+    for (int k = 1; k <= ShownCells(); ++k)
         cells_[k - 1]->SetBorderStyle(style);
     borderStyle_ = style;
+    if (ShowsBar())
+        update();
     emit PropertyChanged(keyBorderStyle);
 }
 
@@ -177,20 +181,27 @@ void FoulGauge::SetMax(int n)
         return;
     if (n < 1 || n < value_)
         RaiseInvalidArgument(source, QStringLiteral("Max"));
-    for (int k = max_ + 1; k <= n; ++k) {
-        if (k > cells_.size())
-            cells_.append(new FoulGaugeCell(k, this));
-        FoulGaugeCell* cell = cells_[k - 1];
-        cell->SetBackColor(backColor_);
-        cell->SetBorderStyle(borderStyle_);
-        cell->SetFont(Font());
-        cell->SetForeColor(foreColor_);
-        cell->show();
+    if (n <= MaxShownCells) {
+        // Leaving the bar, every cell is made again and shows the level the
+        // bar showed; otherwise only the new cells are, and they start empty.
+        const bool fromBar = ShowsBar();
+        for (int k = ShownCells() + 1; k <= n; ++k) {
+            if (k > cells_.size())
+                cells_.append(new FoulGaugeCell(k, this));
+            FoulGaugeCell* cell = cells_[k - 1];
+            cell->SetBackColor(fromBar && k <= value_ ? fillColor_ : backColor_);
+            cell->SetBorderStyle(borderStyle_);
+            cell->SetFont(Font());
+            cell->SetForeColor(foreColor_);
+            cell->show();
+        }
     }
-    while (cells_.size() > qMax(n, 1))
+    // Cell 1 stays, hidden under the bar.
+    while (cells_.size() > (n <= MaxShownCells ? n : 1))
         delete cells_.takeLast();
     max_ = n;
     LayOutCells();
+    update();
     emit PropertyChanged(keyMax);
 }
 
@@ -220,21 +231,27 @@ void FoulGauge::SetMaxAndValue(int max, int value)
 
 void FoulGauge::FillCells()
 {
-    for (int k = 1; k <= max_; ++k) {
+    for (int k = 1; k <= ShownCells(); ++k) {
         FoulGaugeCell* cell = cells_[k - 1];
         cell->SetBackColor(k <= value_ ? fillColor_ : backColor_);
         // Each cell shows its new colour at once, not at the next event loop pass.
         cell->repaint();
     }
+    if (ShowsBar())
+        repaint();
 }
 
 FoulGaugeCell* FoulGauge::Cell(int k) const
 {
-    return k >= 1 && k <= qMax(max_, 1) ? cells_[k - 1] : nullptr;
+    return k >= 1 && k <= (ShowsBar() ? 0 : qMax(max_, 1)) ? cells_[k - 1] : nullptr;
 }
 
 void FoulGauge::LayOutCells()
 {
+    if (ShowsBar()) {
+        cells_.first()->hide();
+        return;
+    }
     if (max_ < 1)
         return;
     // Cell k covers the band from k-1 to k of a scale rising from the bottom
@@ -254,5 +271,17 @@ void FoulGauge::resizeEvent(QResizeEvent*)
 
 void FoulGauge::paintEvent(QPaintEvent*)
 {
-    QPainter(this).fillRect(rect(), SurfaceColor(backColor_));
+    QPainter painter(this);
+    painter.fillRect(rect(), SurfaceColor(backColor_));
+    if (!ShowsBar())
+        return;
+    // The filled cells' bands as the cells would be laid out: cell k's top
+    // edge lies at height * (Max - k) / Max.
+    const qint64 filled = qMin(value_, max_);
+    const int top = int(qint64(height()) * (max_ - filled) / max_);
+    painter.fillRect(QRect(0, top, width(), height() - top), SurfaceColor(fillColor_));
+    if (borderStyle_ == 1) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

@@ -54,6 +54,11 @@ public:
     static constexpr int DefaultBorderStyle = 1;
     static constexpr int DefaultMax = 7;
     static constexpr int DefaultValue = 4;
+    // Up to this many cells each is a child of its own. Beyond it a cell is
+    // thinner than its border and narrower than its number: the gauge then
+    // shows only the level, the lowest Value of Max bands filled, as one bar
+    // it paints itself, so any limit costs the same.
+    static constexpr int MaxShownCells = 99;
 
     // Without saved settings the gauge takes BorderStyle 1, Max 7 and Value 4.
     // With them, it reads BackColor, FillColor, ForeColor, Font, BorderStyle,
@@ -88,8 +93,11 @@ public:
     // leaving out defaults.
     void WriteProperties(PropertyBag& bag) const;
 
-    // Cell k, 1 to Max(); null outside.
+    // Cell k, 1 to Max(); null outside, and for every cell while the gauge
+    // shows its level as one bar.
     FoulGaugeCell* Cell(int k) const;
+    // True while Max is above MaxShownCells.
+    bool ShowsBar() const { return max_ > MaxShownCells; }
 
 signals:
     // A setting changed; the host writes its saved settings again.
@@ -103,6 +111,8 @@ private:
     void ReadProperties(const PropertyBag& bag);
     void LayOutCells();
     void FillCells();
+    // The cells that are children now: Max of them, or none for the bar.
+    int ShownCells() const { return ShowsBar() ? 0 : max_; }
     QFont DefaultFont() const;
 
     quint32 backColor_ = DefaultBackColor;

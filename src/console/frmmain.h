@@ -122,7 +122,7 @@ public:
     // The journal page (frmmain_journal.cpp).
     void InitJournalGrid();
     void FillJournalGrid();
-    void grdJournal_AddItem(qint16 Quarter, qint16 Index);
+    void grdJournal_AddItem(int Quarter, int Index);
     void gmCurrent_JournalAfterInsert(int Quarter, int TopicIndex);
     void gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int TeamIndex);
     void tabJournal_Click(int previousTab);

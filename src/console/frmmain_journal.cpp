@@ -119,8 +119,9 @@ int frmMain::JournalTab() const
     return tabJournal_->Tab();
 }
 
-void frmMain::grdJournal_AddItem(qint16 Quarter, qint16 Index)
+void frmMain::grdJournal_AddItem(int Quarter, int Index)
 {
+    // Positions are full ints: a period may hold more entries than 16 bits reach.
     // Errors here are ignored: a row that could not be added or coloured
     // leaves the rest of the grid as it was.
     IgnoreHandlerErrors([&] {
@@ -157,14 +158,14 @@ void frmMain::FillJournalGrid()
     grdJournal_->SetRows(1);
     const int count = gmCurrent_->Journal().TopicCount(q);
     for (int i = 1; i <= count; ++i)
-        grdJournal_AddItem(static_cast<qint16>(q), static_cast<qint16>(i));
+        grdJournal_AddItem(q, i);
     grdJournal_->SetRedraw(redraw);
 }
 
 void frmMain::gmCurrent_JournalAfterInsert(int Quarter, int TopicIndex)
 {
     if (Quarter == JournalTab())
-        grdJournal_AddItem(static_cast<qint16>(Quarter), static_cast<qint16>(TopicIndex));
+        grdJournal_AddItem(Quarter, TopicIndex);
 }
 
 void frmMain::gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int TeamIndex)

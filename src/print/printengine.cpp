@@ -5,6 +5,7 @@
 #include "util/ui/copyfont.h"
 #include "util/errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -241,40 +242,63 @@ void PrintEngine::DrawBox(float x1, float y1, float x2, float y2, PrintColor col
     PopForeColor(color);
 }
 
-void PrintEngine::LayoutText(QStringView text, double wrapWidth)
+void PrintEngine::LayoutText(QStringView text, double wrapWidth, double maxHeight)
 {
     lines_.clear();
     const Surface& canvas = Target();
     const auto widthOf = [&canvas](QStringView part) {
         return canvas.TextWidth(QString::fromRawData(part.data(), part.size()));
     };
+    double height = 0;
     const auto add = [&](QStringView line, float width) {
-        lines_.push_back({line, width, canvas.TextHeight(QString::fromRawData(line.data(), line.size()))});
+        const float lineHeight = canvas.TextHeight(QString::fromRawData(line.data(), line.size()));
+        lines_.push_back({line, width, lineHeight});
+        height += lineHeight;
     };
     for (QStringView piece : text.tokenize(u"\r\n")) {
         QStringView rest = piece;
         while (!rest.isEmpty()) {
-            const float whole = widthOf(rest);
-            if (whole < wrapWidth) {
-                add(rest, whole);
-                break;
-            }
-            qsizetype overflow = 0;
+            // Lines laid out beyond this would all lie off the surface.
+            if (height >= maxHeight)
+                return;
+            // A prefix is never narrower than a shorter one, so the first
+            // count too wide is found by doubling, then halving: each line
+            // costs about its own length, not the rest of the text.
+            qsizetype fits = 0;
             float fitting = 0;
-            for (qsizetype i = 1; i <= rest.size(); ++i) {
-                const float width = widthOf(rest.left(i));
+            qsizetype overflow = 0;
+            for (qsizetype probe = 1;; probe *= 2) {
+                const qsizetype count = std::min(probe, rest.size());
+                const float width = widthOf(rest.left(count));
                 if (width > wrapWidth) {
-                    overflow = i;
+                    overflow = count;
                     break;
                 }
+                fits = count;
                 fitting = width;
+                if (count == rest.size())
+                    break;
             }
-            if (overflow <= 1) {
-                add(rest, whole);
+            if (overflow == 0) {
+                add(rest, fitting);
                 break;
             }
-            add(rest.left(overflow - 1), fitting);
-            rest = rest.mid(overflow - 1);
+            while (overflow - fits > 1) {
+                const qsizetype middle = fits + (overflow - fits) / 2;
+                const float width = widthOf(rest.left(middle));
+                if (width > wrapWidth) {
+                    overflow = middle;
+                } else {
+                    fits = middle;
+                    fitting = width;
+                }
+            }
+            if (overflow == 1) {
+                add(rest, widthOf(rest));
+                break;
+            }
+            add(rest.left(fits), fitting);
+            rest = rest.mid(fits);
         }
     }
 }
@@ -290,7 +314,9 @@ void PrintEngine::DrawText(float x1, float y1, float x2, float y2, const QString
 
     const double w = double(x2 - x1) + TextInset;
     const double h = double(y2 - y1);
-    LayoutText(text, w);
+    // Nothing is clipped, so a block may run past its box; but a block
+    // taller than the whole surface has nothing more to show.
+    LayoutText(text, w, std::abs(double(canvas.ScaleHeight())));
     float textHeight = 0;
     for (const TextLine& line : lines_)
         textHeight += line.height;

@@ -121,7 +121,8 @@ private:
                   PrintColor color, const QFont* font);
     void DrawBorder(float x1, float y1, float x2, float y2, int side, PrintColor color, PrintWidth width);
     void DrawCircle(float x, float y, float radius, PrintColor color, bool fill);
-    void LayoutText(QStringView text, double wrapWidth);
+    // Wrapped lines into lines_, until they are maxHeight high together.
+    void LayoutText(QStringView text, double wrapWidth, double maxHeight);
     PrintRect GetMatrixRect(float col, float row, float cols, float rows) const;
 
     void PushForeColor(PrintColor color, bool forceBlack);

@@ -4,8 +4,10 @@
 #include "console/support/pdfprinterseam.h"
 #include "console/support/typing.h"
 
+#include "console/foulgauge.h"
 #include "console/frmversion.h"
 #include "console/previewpanel.h"
+#include "model/gamesetting.h"
 #include "model/mconst.h"
 #include "model/player.h"
 #include "model/startup.h"
@@ -27,6 +29,9 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
+#include <new>
+#include <stdexcept>
 #include <map>
 
 // Readable failure messages.
@@ -224,6 +229,96 @@ TEST_F(FileCommandsWindowTest, AFileThatFailsToReadLeavesGameConsoleAndDisplaysA
     CurrentGame().ReadFile(own);
     EXPECT_EQ(CurrentGame().Team(1).TotalScore(), scoreB);
 }
+
+// A team-foul limit far beyond the five the registration page offers, as
+// a hand-edited file may hold: the game opens and the gauges keep no child
+// per foul.
+TEST_F(FileCommandsWindowTest, OpeningAGameWithTheLargestTeamFoulLimit)
+{
+    PlayABit();
+    GiveTeamFoul(0);
+    GiveTeamFoul(0);
+    GiveTeamFoul(1);
+    window->RefreshAll();
+    const QString screenshots = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty())
+        window->grab().save(screenshots + QStringLiteral("/gauge-limit-5.png"));
+    const QString path = InDir(QStringLiteral("limit.txt"));
+    game().Setting().SetTeamFoulMax(std::numeric_limits<int>::max());
+    game().WriteFile(path);
+    game().Setting().SetTeamFoulMax(5);
+    boxes.answers = {MessageResult::No};
+    dialogs.answers = {path};
+    Key(Qt::Key_O);
+
+    EXPECT_TRUE(errors.texts.isEmpty());
+    EXPECT_EQ(game().Setting().TeamFoulMax(), std::numeric_limits<int>::max());
+    for (int t = 0; t < 2; ++t) {
+        const FoulGauge* gauge = Find<FoulGauge>(QStringLiteral("gauFoul_%1").arg(t));
+        EXPECT_EQ(gauge->Max(), std::numeric_limits<int>::max());
+        EXPECT_EQ(gauge->Value(), game().Team(t).CurrentQuarterFoulCount());
+        EXPECT_LE(gauge->findChildren<QWidget*>().size(), 1);
+    }
+    if (!screenshots.isEmpty()) {
+        ShowConsolePage();
+        window->grab().save(screenshots + QStringLiteral("/gauge-limit-largest.png"));
+    }
+}
+
+// Asking to save changes fails in the middle of Open.
+class FailingMessageBox : public MessageBoxSeam
+{
+public:
+    explicit FailingMessageBox(std::function<void()> fail) : fail_(std::move(fail)) {}
+    MessageResult Show(QWidget*, MessageIcon, const QString&, const QString&, MessageButtons) override
+    {
+        fail_();
+        return MessageResult::Cancel;
+    }
+
+private:
+    std::function<void()> fail_;
+};
+
+struct FailureCase {
+    const char* name;
+    std::function<void()> fail;
+    const char* shown;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FileCommandsFailureTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<FailureCase> {};
+
+// Whatever a command throws ends it with the error box, once; nothing
+// escapes into the event loop and the game is the one it was.
+TEST_P(FileCommandsFailureTest, AnyExceptionShowsTheErrorBoxAndKeepsTheGame)
+{
+    PlayABit();
+    ASSERT_TRUE(game().IsDirty());
+    const Game* before = &CurrentGame();
+    const auto shown = Displays();
+    FailingMessageBox failing(GetParam().fail);
+    ScopedMessageBoxSeam scope(&failing);
+    Key(Qt::Key_O);
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_TRUE(errors.texts[0].contains(QString::fromUtf8(GetParam().shown))) << errors.texts[0].toStdString();
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(&CurrentGame(), before);
+    EXPECT_TRUE(game().IsDirty());
+    EXPECT_EQ(Displays(), shown);
+    errors.texts.clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FileCommandsFailureTest, ::testing::Values(
+    FailureCase{"OutOfMemory", [] { throw std::bad_alloc(); }, "エラー番号：7"},
+    FailureCase{"StandardException", [] { throw std::length_error("too long"); }, "too long"},
+    FailureCase{"ProgramError", [] { throw KorvexError(ErrorNumber::InvalidArgument, {}, QStringLiteral("無効")); },
+                "エラー番号：5"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- Save
 

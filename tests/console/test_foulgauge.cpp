@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -300,6 +301,75 @@ TEST_F(FoulGaugeTest, LimitAndCountTogetherRefuseBeforeEmptyingTheCount)
         EXPECT_EQ(gauge->Value(), 6);
         EXPECT_EQ(Filled(*gauge), (std::vector<bool>{true, true, true, true, true, true, false}));
     }
+}
+
+struct BarCase {
+    const char* name;
+    int max;
+    int value;
+    bool upperQuarterFilled;
+    bool lowerQuarterFilled;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class FoulGaugeBarTest : public FoulGaugeTest, public ::testing::WithParamInterface<BarCase> {};
+
+// A limit read from a file may be any positive number: above 99 the gauge
+// paints the level itself and keeps no child per foul.
+TEST_P(FoulGaugeBarTest, AnyLimitIsOneBarWithoutAChildPerFoul)
+{
+    const BarCase& c = GetParam();
+    const auto gauge = MakeGauge();
+    gauge->SetBackColor(0xFFFFFF);
+    gauge->SetMaxAndValue(c.max, c.value);
+    EXPECT_EQ(gauge->Max(), c.max);
+    EXPECT_EQ(gauge->Value(), c.value);
+    EXPECT_TRUE(gauge->ShowsBar());
+    EXPECT_LE(gauge->findChildren<QWidget*>().size(), 1);
+    EXPECT_EQ(gauge->Cell(1), nullptr);
+    const QImage image = gauge->grab().toImage();
+    const int x = gauge->width() / 2;
+    EXPECT_EQ(image.pixelColor(x, gauge->height() / 4), QColor(c.upperQuarterFilled ? Qt::red : Qt::white));
+    EXPECT_EQ(image.pixelColor(x, gauge->height() * 3 / 4), QColor(c.lowerQuarterFilled ? Qt::red : Qt::white));
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FoulGaugeBarTest, ::testing::Values(
+    BarCase{"OneHundredHalfFull", 100, 50, false, true},
+    BarCase{"FiftyThousandHalfFull", 50000, 25000, false, true},
+    BarCase{"LargestWithThreeFouls", std::numeric_limits<int>::max(), 3, false, false},
+    BarCase{"CountAboveTheLimit", 1000, 2000, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FoulGaugeTest, NinetyNineCellsAreStillCellsAndTheBarGivesThemBackWithItsLevel)
+{
+    const auto gauge = MakeGauge();
+    gauge->SetMaxAndValue(99, 2);
+    EXPECT_FALSE(gauge->ShowsBar());
+    EXPECT_EQ(CellChildren(*gauge), 99);
+    ASSERT_NE(gauge->Cell(99), nullptr);
+    EXPECT_EQ(gauge->Cell(99)->geometry().top(), 0);
+
+    // Settings changed while the bar shows reach the cells made again.
+    gauge->SetMaxAndValue(std::numeric_limits<int>::max(), 3);
+    gauge->SetFillColor(green);
+    gauge->SetForeColor(blue);
+    gauge->SetBorderStyle(0);
+    gauge->SetMaxAndValue(5, 3);
+    EXPECT_FALSE(gauge->ShowsBar());
+    EXPECT_EQ(CellChildren(*gauge), 5);
+    EXPECT_EQ(Filled(*gauge), (std::vector<bool>{true, true, true, false, false}));
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_FALSE(gauge->Cell(k)->isHidden()) << k;
+        EXPECT_EQ(gauge->Cell(k)->ForeColor(), blue) << k;
+        EXPECT_EQ(gauge->Cell(k)->BorderStyle(), 0) << k;
+    }
+    EXPECT_EQ(gauge->Cell(1)->BackColor(), green);
+    EXPECT_EQ(gauge->Cell(5)->geometry().top(), 0);
+    EXPECT_EQ(gauge->Cell(1)->geometry().bottom(), gauge->height() - 1);
 }
 
 TEST_F(FoulGaugeTest, SavedSettingsAreReadInOrderAndCellsTakeThem)

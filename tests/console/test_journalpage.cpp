@@ -7,6 +7,7 @@
 #include "renderdir.h"
 #include "model/journal.h"
 #include "model/journaltopic.h"
+#include "model/mconst.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "platform/flexgrid.h"
@@ -67,11 +68,13 @@ protected:
     }
     QStringList ShownRows() const
     {
+        // Found once: a long period has many cells.
+        const FlexGrid& grid = Grid();
         QStringList rows;
-        for (int r = 1; r < Grid().Rows(); ++r) {
+        for (int r = 1; r < grid.Rows(); ++r) {
             QStringList cells;
-            for (int c = 0; c < Grid().Cols(); ++c)
-                cells << Grid().TextMatrix(r, c);
+            for (int c = 0; c < grid.Cols(); ++c)
+                cells << grid.TextMatrix(r, c);
             rows << cells.join(QLatin1Char('\t'));
         }
         return rows;
@@ -315,6 +318,34 @@ TEST_F(JournalPageTest, DeletingTheLastRowsLeavesTheLastRemainingRowCurrent)
     Click(QStringLiteral("cmdDeleteJournal"));
     EXPECT_TRUE(errors.texts.isEmpty());
     EXPECT_EQ(sounds.names, (QStringList{"swit006", "swit006", "swit006"}));
+}
+
+// More entries in one period than 16-bit positions reach (the reader takes
+// up to 100,000): every row is its own entry, and a delete takes exactly the
+// rows selected.
+TEST_F(JournalPageTest, APeriodOfSeventyThousandEntriesShowsAndDeletesTheRightRows)
+{
+    EmptyFirstPeriodShown();
+    // Filled while another tab is shown; each team entry is told apart by its number.
+    ChooseTab(2);
+    constexpr int entries = 70000;
+    for (int i = 1; i <= entries; ++i)
+        TheJournal().AddTopic(QuarterCode::First, QTime(0, i % 60), i % 2, TeamIndexToChar(i % 2),
+                              PersonNumber::None, TopicTypeCode::Deffence, i, QString());
+    ChooseTab(1);
+    ASSERT_EQ(Grid().Rows(), entries + 1);
+    EXPECT_EQ(ShownRows(), ExpectedRows(1));
+    EXPECT_EQ(Grid().Row(), entries);
+
+    Grid().SetRow(40001);
+    Grid().SetRowSel(40003);
+    Click(QStringLiteral("cmdDeleteJournal"));
+    EXPECT_TRUE(errors.texts.isEmpty());
+    ASSERT_EQ(TheJournal().TopicCount(1), entries - 3);
+    EXPECT_EQ(TheJournal().Topic(1, 40000).TopicParam1().toInt(), 40000);
+    EXPECT_EQ(TheJournal().Topic(1, 40001).TopicParam1().toInt(), 40004);
+    EXPECT_EQ(ShownRows(), ExpectedRows(1));
+    EXPECT_EQ(Grid().Row(), 40001);
 }
 
 TEST_F(JournalPageTest, RemovingAnEntryOfAPeriodNotShownMovesScoresAndGaugesOnly)

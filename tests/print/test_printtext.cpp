@@ -2,6 +2,9 @@
 // alignment codes and blocks that run past their box.
 #include "print/support/recordingpage.h"
 
+#include <functional>
+#include <random>
+
 namespace {
 
 using Kind = SurfaceOp::Kind;
@@ -156,6 +159,119 @@ TEST_F(PrintText, BoxTextOutlinesInTheSurfaceColourAndWritesInItsOwn)
     EXPECT_EQ(Only(Kind::Text).color, 0x0000FFu);
     EXPECT_EQ(surface_.ForeColor(), 0u);
 }
+
+// The wrapping as the layout rule states it, measuring every prefix: what
+// the engine's faster search must give.
+std::vector<QString> ReferenceLines(const QString& text, double w, const std::function<float(QChar)>& widthOf)
+{
+    const auto width = [&](QStringView part) {
+        double sum = 0;
+        for (QChar ch : part)
+            sum += widthOf(ch);
+        return float(sum);
+    };
+    std::vector<QString> lines;
+    for (QStringView piece : QStringView(text).tokenize(u"\r\n")) {
+        QStringView rest = piece;
+        while (!rest.isEmpty()) {
+            qsizetype i = 1;
+            while (i <= rest.size() && width(rest.left(i)) <= w)
+                ++i;
+            if (width(rest) < w || i == 1 || i > rest.size()) {
+                lines.push_back(rest.toString());
+                break;
+            }
+            lines.push_back(rest.left(i - 1).toString());
+            rest = rest.mid(i - 1);
+        }
+    }
+    return lines;
+}
+
+TEST_F(PrintText, WrapsAsMeasuringEveryPrefixWould)
+{
+    // Narrow, wide, zero-width and too-wide characters, line ends, and boxes
+    // from narrower than one character to wider than the text.
+    const QString alphabet = QStringLiteral("iiWW.mM\u3042\u0301");
+    const auto widthOf = [](QChar ch) {
+        switch (ch.unicode()) {
+        case u'i': return 0.1f;
+        case u'W': return 0.35f;
+        case u'.': return 0.0f;
+        case u'm': return 0.25f;
+        case u'M': return 2.5f;
+        case 0x3042: return 0.4f;
+        default: return 0.0f;
+        }
+    };
+    surface_.SetCharWidths(widthOf);
+    std::mt19937 random(20);
+    for (int round = 0; round < 300; ++round) {
+        QString text;
+        const int length = int(random() % 60);
+        for (int k = 0; k < length; ++k)
+            text += random() % 12 == 0 ? QStringLiteral("\r\n") : QString(alphabet[int(random() % alphabet.size())]);
+        const float boxWidth = 0.05f * float(random() % 80);
+        surface_.ClearOps();
+        engine_.DrawTextXYWH(0, 0, boxWidth, 1, text, AlignmentCode::TopLeft);
+        ASSERT_EQ(Lines(), ReferenceLines(text, double(boxWidth) + 0.01, widthOf))
+            << text.toStdString() << " in " << boxWidth;
+    }
+}
+
+struct LongTextCase {
+    const char* name;
+    QString text;
+    int align;
+    QString line;
+};
+
+void PrintTo(const LongTextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LongTextTest : public PrintText, public ::testing::WithParamInterface<LongTextCase> {};
+
+// A text far taller than the page: each line costs about its own length to
+// lay out, and laying out ends once the lines fill the surface (29.8 high,
+// 75 lines of 0.4) since nothing further can show.
+TEST_P(LongTextTest, CostsItsLinesAndEndsWhereTheSurfaceDoes)
+{
+    qint64 measured = 0;
+    surface_.SetCharWidths([&measured](QChar) {
+        ++measured;
+        return 0.2f;
+    });
+    const LongTextCase& c = GetParam();
+    engine_.DrawTextXYWH(0, 1, 2, 1, c.text, c.align);
+    const std::vector<QString> lines = Lines();
+    ASSERT_EQ(lines.size(), 75u);
+    for (const QString& line : lines)
+        EXPECT_EQ(line, c.line);
+    qint64 drawn = 0;
+    for (const QString& line : lines)
+        drawn += line.size();
+    EXPECT_LT(measured, 20 * drawn);
+    const auto texts = Texts();
+    const double top = c.align == AlignmentCode::TopLeft ? 1 : 1 + (1 - 75 * 0.4) / 2;
+    EXPECT_NEAR(texts.front().y1, top, 1e-3);
+    EXPECT_NEAR(texts.back().y1, top + 74 * 0.4, 1e-3);
+}
+
+QString Repeated(const QString& part, int times)
+{
+    QString text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongTextTest, ::testing::Values(
+    LongTextCase{"OnePiece", QString(20000, u'x'), AlignmentCode::TopLeft, QString(10, u'x')},
+    LongTextCase{"ManyLineEnds", Repeated(QStringLiteral("ab\r\n"), 20000), AlignmentCode::TopLeft, QStringLiteral("ab")},
+    LongTextCase{"Centred", QString(20000, u'x'), AlignmentCode::MiddleLeft, QString(10, u'x')}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Characters as wide as their font is large: 0.02 a point.
 class SizedRecording : public RecordingSurface

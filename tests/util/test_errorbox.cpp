@@ -1,10 +1,12 @@
 #include "util/ui/errorbox.h"
+#include "util/ui/guardedconnect.h"
 #include "support/recordingerrorbox.h"
 
 #include <QGuiApplication>
 #include <QObject>
 #include <gtest/gtest.h>
 
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -72,6 +74,36 @@ TEST_F(ErrorBoxTest, IgnoreHandlerErrorsShowsNothing)
     EXPECT_FALSE(IgnoreHandlerErrors([] { throw KorvexError(5, {}, {}); }));
     EXPECT_TRUE(IgnoreHandlerErrors([] {}));
     EXPECT_TRUE(box.texts.isEmpty());
+}
+
+// A connected handler that throws anything shows the box once and the
+// signal's sender goes on; the handler takes the signal's arguments.
+TEST_F(ErrorBoxTest, GuardedConnectionsCatchEveryKindOfException)
+{
+    QObject sender;
+    QObject context;
+    QStringList names;
+    int thrown = 0;
+    ConnectGuarded(&sender, &QObject::objectNameChanged, &context, [&](const QString& name) {
+        names << name;
+        switch (thrown++) {
+        case 0: throw std::bad_alloc();
+        case 1: throw std::length_error("too long");
+        default: throw KorvexError(ErrorNumber::InvalidArgument, {}, QStringLiteral("無効"));
+        }
+    });
+    for (const char* name : {"a", "b", "c"})
+        sender.setObjectName(QLatin1String(name));
+    EXPECT_EQ(names, (QStringList{"a", "b", "c"}));
+    ASSERT_EQ(box.texts.size(), 3);
+    EXPECT_TRUE(box.texts[0].contains(QStringLiteral("エラー番号：7")));
+    EXPECT_TRUE(box.texts[1].contains(QStringLiteral("too long")));
+    EXPECT_TRUE(box.texts[2].contains(QStringLiteral("エラー番号：5")));
+
+    QObject quiet;
+    ConnectIgnoringErrors(&quiet, &QObject::objectNameChanged, &context, [] { throw std::bad_alloc(); });
+    quiet.setObjectName(QStringLiteral("d"));
+    EXPECT_EQ(box.texts.size(), 3);
 }
 
 } // namespace
