@@ -223,6 +223,25 @@ TEST_F(FlexGridTest, HeaderClickSelectsTheColumnFromTheFirstDataRow)
     ExpectBlock(2, 1, 2, 4);
 }
 
+TEST_F(FlexGridTest, WithoutBigSelectionAHeaderPressKeepsTheSelection)
+{
+    grid->SetAllowBigSelection(false);
+    Click(3, 2);
+    for (const QPoint& header : {QPoint(3, 0), QPoint(0, 2), QPoint(0, 0)}) {
+        Click(header.y(), header.x());
+        ExpectBlock(3, 2, 3, 2);
+    }
+    // Nor does a drag that starts on a header select anything.
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(0, 1));
+    QMouseEvent move(QEvent::MouseMove, grid->CellCenter(5, 4), grid->viewport()->mapToGlobal(grid->CellCenter(5, 4)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(grid->viewport(), &move);
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(5, 4));
+    ExpectBlock(3, 2, 3, 2);
+    Click(4, 1);
+    ExpectBlock(4, 1, 4, 1);
+}
+
 TEST_F(FlexGridTest, MouseMoveReportsTwips)
 {
     float lastX = -1, lastY = -1;
