@@ -246,6 +246,7 @@ void PanelRegist::StoreUniformNumber(int i, int row, const QString& text)
     Player& player = CurrentGame().Team(i).Player(row);
     const int number = UniformNumberFromText(text);
     try {
+        player.CheckMayShareNumber(number);
         player.SetUniformNumber(number);
     } catch (const KorvexError& refusal) {
         // The model keeps a number its recorded entries depend on.
