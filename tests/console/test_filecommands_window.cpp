@@ -431,6 +431,33 @@ INSTANTIATE_TEST_SUITE_P(Commands, TypedFieldTest,
                                            TypedCase{"PrintBoxScore", Qt::Key_L, nullptr}),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
+// The cursor resting in a field after a save: the commit before closing finds
+// nothing new there and marks nothing changed.
+class RestingCursorTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RestingCursorTest, AGameJustSavedClosesWithoutTheQuestion)
+{
+    auto* field = Find<QWidget>(QLatin1String(GetParam()));
+    field->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == field || field->isAncestorOf(focused));
+    dialogs.answers = {InDir(QStringLiteral("game.txt"))};
+    Item("mnuFileSaveAs")->trigger();
+    ASSERT_FALSE(game().IsDirty());
+    Key(Qt::Key_S);
+    EXPECT_FALSE(game().IsDirty()) << "Save over its own file";
+    window->close();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RestingCursorTest,
+                         ::testing::Values("txtTournamentTitle", "txtTournamentNo", "txtTournamentTimeString",
+                                           "txtTournamentPlace", "dtpTournamentDate", "txtTeamName_0", "txtCoach_0",
+                                           "txtACoach_1"));
+
 // ---------------------------------------------------------------- routes
 
 enum class Route { Menu, Toolbar, Shortcut };
