@@ -23,7 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <functional>
@@ -297,18 +300,55 @@ TEST_F(FileCommandsWindowTest, AFailedSaveOnClosingShowsTheErrorAndKeepsWindowAn
     EXPECT_TRUE(game().IsDirty());
 }
 
-TEST_F(FileCommandsWindowTest, ClosingTakesTheVersionBoxWithIt)
+// The version box is a window of its own: closing the main window leaves it
+// open, the program goes on until it is closed too, and the game stays whole
+// meanwhile.
+TEST_F(FileCommandsWindowTest, ClosingLeavesTheVersionBoxOpenAndTheProgramEndsWithIt)
 {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     Item("mnuHelpAbout")->trigger();
     QPointer<frmVersion> box = window->VersionBox();
     ASSERT_TRUE(box && box->isVisible());
     boxes.answers = {MessageResult::Cancel};
     window->close();
-    EXPECT_TRUE(box && box->isVisible()) << "a refused close leaves it open";
+    EXPECT_TRUE(window->isVisible());
     boxes.answers = {MessageResult::No};
     window->close();
+    EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(!box || !box->isVisible());
+    ASSERT_TRUE(box && box->isVisible()) << "closing the main window leaves the box open";
+    EXPECT_EQ(lastClosed.count(), 0) << "the program goes on";
+    EXPECT_EQ(&CurrentGame(), &game());
+    EXPECT_EQ(game().Team(0).Name(), QStringLiteral("東西クラブ"));
+
+    // The program's loop, as main runs it, ends once the box is closed.
+    QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    QTimer::singleShot(0, close, &QPushButton::click);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the loop ended only by the watchdog";
+    EXPECT_EQ(lastClosed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(box);
+}
+
+// Whatever ends first, the box refers to nothing of the window or its game.
+TEST_F(FileCommandsWindowTest, TheVersionBoxStillClosesAfterTheWindowIsGone)
+{
+    Item("mnuHelpAbout")->trigger();
+    QPointer<frmVersion> box = window->VersionBox();
+    ASSERT_TRUE(box);
+    boxes.answers = {MessageResult::No};
+    window->close();
+    window.reset();
+    TermGame();
+    ASSERT_TRUE(box && box->isVisible());
+    box->repaint();
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(box);
 }
 
 TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingToDo)
