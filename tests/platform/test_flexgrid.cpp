@@ -50,6 +50,17 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->CellCenter(row, col));
     }
 
+    // Press on one cell, move to another with the button held, release there.
+    void Drag(int fromRow, int fromCol, int toRow, int toCol)
+    {
+        const QPoint to = grid->CellCenter(toRow, toCol);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(fromRow, fromCol));
+        QMouseEvent move(QEvent::MouseMove, to, grid->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    }
+
     void ExpectBlock(int row, int col, int rowSel, int colSel)
     {
         EXPECT_EQ(grid->Row(), row);
@@ -207,11 +218,7 @@ TEST_F(FlexGridTest, ClickMovesCurrentCellAndShiftClickExtends)
 
 TEST_F(FlexGridTest, DragFromBottomRightLeavesAnchorAsCurrent)
 {
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(5, 4));
-    QMouseEvent move(QEvent::MouseMove, grid->CellCenter(3, 2), grid->viewport()->mapToGlobal(grid->CellCenter(3, 2)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &move);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(3, 2));
+    Drag(5, 4, 3, 2);
     ExpectBlock(5, 4, 3, 2);
 }
 
@@ -232,11 +239,7 @@ TEST_F(FlexGridTest, WithoutBigSelectionAHeaderPressKeepsTheSelection)
         ExpectBlock(3, 2, 3, 2);
     }
     // Nor does a drag that starts on a header select anything.
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(0, 1));
-    QMouseEvent move(QEvent::MouseMove, grid->CellCenter(5, 4), grid->viewport()->mapToGlobal(grid->CellCenter(5, 4)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &move);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(5, 4));
+    Drag(0, 1, 5, 4);
     ExpectBlock(3, 2, 3, 2);
     Click(4, 1);
     ExpectBlock(4, 1, 4, 1);
