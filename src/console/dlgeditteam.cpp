@@ -3,6 +3,7 @@
 #include "console/consolelayout.h"
 #include "console/teamtext.h"
 #include "platform/filedialogs.h"
+#include "util/paths.h"
 #include "util/textfile.h"
 #include "util/ui/errorbox.h"
 
@@ -87,7 +88,8 @@ QString dlgEditTeam::BoxText() const
 
 QString dlgEditTeam::OfferedFileName() const
 {
-    return TeamTextLines(BoxText()).value(0);
+    // A team "東/西" names a file, not a folder.
+    return OneFileName(TeamTextLines(BoxText()).value(0));
 }
 
 void dlgEditTeam::cmdOK_Click()

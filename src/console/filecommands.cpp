@@ -20,9 +20,7 @@ QString OfferedSaveName(const Game& game)
     if (!game.Path().isEmpty())
         return game.FullName();
     // A "/" in the tournament title would make the default name a folder path.
-    QString name = game.FileName();
-    name.replace(QLatin1Char('/'), QStringLiteral("／"));
-    return name;
+    return OneFileName(game.FileName());
 }
 
 FileCommands::FileCommands(Game& game, FileCommandsHost& host)

@@ -101,9 +101,9 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     clocks_->Close();
-    // The program ends with this window: the version box must not keep it alive.
-    if (versionBox_)
-        versionBox_->close();
+    // An open version box stays: the program ends with its last window, and
+    // the window and its game end only then (main). The box holds nothing of
+    // either.
     event->accept();
 }
 

@@ -99,6 +99,8 @@ void frmMain::InitJournalGrid()
     grdJournal_->SetFixedCols(1);
     grdJournal_->SetRows(1);
     grdJournal_->SetFixedRows(1);
+    // A header press would select the whole period for the delete button.
+    grdJournal_->SetAllowBigSelection(false);
     SetJournalGridHeader();
 }
 

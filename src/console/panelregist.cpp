@@ -270,6 +270,30 @@ void PanelRegist::WriteTournamentField(QWidget* field)
         game.SetTournamentPlace(txtTournamentPlace_->text());
 }
 
+QString PanelRegist::GameText(const RegistTextBox* field) const
+{
+    const Game& game = CurrentGame();
+    for (int i = 0; i < 2; ++i) {
+        const Team& team = game.Team(i);
+        const TeamControls& c = teams_[i];
+        if (field == c.txtTeamName)
+            return team.Name();
+        if (field == c.txtCoach)
+            return team.Coach().Name();
+        if (field == c.txtACoach)
+            return team.ACoach().Name();
+    }
+    if (field == txtTournamentTitle_)
+        return game.TournamentTitle();
+    if (field == txtTournamentNo_)
+        return game.TournamentNo();
+    if (field == txtTournamentTimeString_)
+        return game.TournamentTimeString();
+    if (field == txtTournamentPlace_)
+        return game.TournamentPlace();
+    return {};
+}
+
 void PanelRegist::SetCalendarStart(const QDate& date)
 {
     dtpTournamentDate_->SetCalendarStart(date);

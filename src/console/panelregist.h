@@ -75,9 +75,9 @@ public:
     void cmdEdit_Click(int i);
     void cmdClearResult_Click();
 
-    // Writes whatever is still being edited: the focused field, or a roster
-    // cell whose editor is open. Before a save, an open, a new game,
-    // printing, closing and a page change.
+    // Writes whatever is still being edited: the focused field when its text
+    // differs from the game, or a roster cell whose editor is open. Before a
+    // save, an open, a new game, printing, closing and a page change.
     void CommitEditing();
 
     // The month the date picker's calendar opens on (today at creation).
@@ -120,6 +120,8 @@ private:
     void StoreUniformNumber(int i, int row, const QString& text);
     void WriteTeamField(int i, RegistTextBox* field);
     void WriteTournamentField(QWidget* field);
+    // What the game holds for one of the page's text fields.
+    QString GameText(const RegistTextBox* field) const;
     QString EditorText(int i) const;
     static void AssignMissingNumbers(Team& team);
     static void AssignDefaultPositions(Team& team);

@@ -246,6 +246,7 @@ void PanelRegist::StoreUniformNumber(int i, int row, const QString& text)
     Player& player = CurrentGame().Team(i).Player(row);
     const int number = UniformNumberFromText(text);
     try {
+        player.CheckMayShareNumber(number);
         player.SetUniformNumber(number);
     } catch (const KorvexError& refusal) {
         // The model keeps a number its recorded entries depend on.
@@ -267,6 +268,9 @@ QString PanelRegist::EditorText(int i) const
     }
 }
 
+// Only a field that differs from the game is written here: the setters mark
+// the game changed even for the value it holds, and a game just saved would
+// then ask to be saved again. Leaving a field still writes it always.
 void PanelRegist::CommitEditing()
 {
     GuardHandler([this] {
@@ -274,18 +278,18 @@ void PanelRegist::CommitEditing()
         for (int i = 0; i < 2; ++i) {
             const TeamControls& c = teams_[i];
             for (RegistTextBox* field : {c.txtTeamName, c.txtCoach, c.txtACoach}) {
-                if (focused == field)
+                if (focused == field && field->text() != GameText(field))
                     WriteTeamField(i, field);
             }
         }
-        for (QWidget* field : std::initializer_list<QWidget*>{txtTournamentTitle_, txtTournamentNo_, txtTournamentTimeString_,
-                                                              txtTournamentPlace_}) {
-            if (focused == field)
+        for (RegistTextBox* field : {txtTournamentTitle_, txtTournamentNo_, txtTournamentTimeString_, txtTournamentPlace_}) {
+            if (focused == field && field->text() != GameText(field))
                 WriteTournamentField(field);
         }
         if (focused && (focused == dtpTournamentDate_ || dtpTournamentDate_->isAncestorOf(focused))) {
             dtpTournamentDate_->interpretText();
-            WriteTournamentField(dtpTournamentDate_);
+            if (dtpTournamentDate_->Value() != CurrentGame().TournamentDate())
+                WriteTournamentField(dtpTournamentDate_);
         }
         for (int i = 0; i < 2; ++i) {
             FlexGridHelper* kit = teams_[i].fghPlayers.get();

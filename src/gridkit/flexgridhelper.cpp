@@ -224,12 +224,14 @@ IFlexGridHelperEditor* FlexGridHelper::EditorFor(int col) const
 
 // ---- grid event handlers -------------------------------------------------------
 
+// A press on a header selects a whole column or row, whose first cell is
+// current: a mark cycled there would change a row the scorer never clicked.
 void FlexGridHelper::grdTarget_Click()
 {
     GuardHandler([this] {
         if (SortIfHeaderClicked())
             return;
-        if (IsCyclingCol())
+        if (IsCyclingCol() && !pressOnFixed_)
             CycleCellValue();
     });
 }
@@ -237,10 +239,12 @@ void FlexGridHelper::grdTarget_Click()
 void FlexGridHelper::grdTarget_DblClick()
 {
     GuardHandler([this] {
-        if (IsCyclingCol())
-            CycleCellValue();
-        else
+        if (IsCyclingCol()) {
+            if (!pressOnFixed_)
+                CycleCellValue();
+        } else {
             BeginEdit(0);
+        }
     });
 }
 
@@ -311,9 +315,10 @@ void FlexGridHelper::grdTarget_SelChange()
     GuardHandler([this] { SelChangeStep(); });
 }
 
-void FlexGridHelper::grdTarget_MouseDown(int, int, float, float y)
+void FlexGridHelper::grdTarget_MouseDown(int, int, float x, float y)
 {
     pointerY_ = y;
+    pressOnFixed_ = GetRowAtY(*grid_, y) < grid_->FixedRows() || GetColAtX(*grid_, x) < grid_->FixedCols();
 }
 
 // A composition typed into a cell opens the editor and goes on in it, so a

@@ -181,4 +181,6 @@ private:
     // losing it then is not taken for the user leaving.
     bool closingEdit_ = false;
     float pointerY_ = -1.0f;
+    // The last press landed on a fixed row or column.
+    bool pressOnFixed_ = false;
 };

@@ -56,6 +56,8 @@ void ApplyJournal(Game& game, const std::vector<JournalLine>& lines);
 // as it is: a value the reader refuses, or entries that the reader would
 // credit to somebody else. Names the value.
 void CheckSavable(const Game& game);
+// Raises for a full path that names no file (it ends in the separator).
+void CheckSavableName(const QString& fileName);
 // Raises for a file's text that the reader would not take back: a zero
 // character, or more bytes than a file is read up to. fileKind names it.
 void CheckSavableFile(const QString& fileKind, const QString& text, const QByteArray& bytes);

@@ -312,6 +312,7 @@ void Game::WriteFile(const QString& fileName)
     if (fileName.isEmpty())
         return;
     // Refused before anything changes: nothing written, the name kept.
+    fileformat::CheckSavableName(fileName);
     fileformat::CheckSavable(*this);
     const QString gameText = fileformat::GameFileText(*this);
     QByteArray gameBytes = EncodeCp932(gameText);

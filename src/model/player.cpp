@@ -54,6 +54,29 @@ void Player::SetUniformNumber(int value)
     MarkDirty();
 }
 
+// The journal credits a number's entries to the first slot wearing it, so a
+// number is shared only between players who have none.
+void Player::CheckMayShareNumber(int value) const
+{
+    const Journal* journal = JournalOf(parent_);
+    if (!journal || value < 0 || value == uniformNumber_ || IsCoachOf(*parent_, *this))
+        return;
+    const bool hasEntries = journal->TopicCountOf(*this) > 0;
+    for (int slot = 1; slot <= RosterSize; ++slot) {
+        const Player& other = parent_->Player(slot);
+        if (&other == this || other.uniformNumber_ != value)
+            continue;
+        if (!hasEntries && journal->TopicCountOf(other) == 0)
+            continue;
+        const QString wearer = other.name_.isEmpty() ? QStringLiteral("%1 番目の選手").arg(slot)
+                                                     : QStringLiteral("%1 番目の選手（%2）").arg(slot).arg(other.name_);
+        throw KorvexError(ErrorNumber::InvalidArgument, QStringLiteral("Player.UniformNumber"),
+                          QStringLiteral("背番号 %1 は %2が付けており、記録のある選手とは背番号を重ねられないため、番号を %1 にできません。")
+                              .arg(value)
+                              .arg(wearer));
+    }
+}
+
 void Player::CheckKeepsEntries(int value, const char* source) const
 {
     const bool coach = IsCoachOf(*parent_, *this);

@@ -24,6 +24,9 @@ public:
     // entries, a number they could not be credited back under (none, or below
     // 0; for a coach any other) is refused with error 5 and changes nothing.
     void SetUniformNumber(int value);
+    // Raises error 5 when another roster player of the team wears value and
+    // either of them has recorded entries: saving would then move them.
+    void CheckMayShareNumber(int value) const;
     QString UniformNumberString() const;
     QString Position() const { return position_; }
     void SetPosition(const QString& value);

@@ -1,5 +1,6 @@
 #include "model/file_io.h"
 #include "model/game.h"
+#include "util/paths.h"
 
 // What the writer refuses: everything the reader would refuse or read back
 // differently, found before a byte is written.
@@ -117,6 +118,14 @@ void CheckSavableFile(const QString& fileKind, const QString& text, const QByteA
                    .arg(fileKind)
                    .arg((bytes.size() + 1024 * 1024 - 1) / (1024 * 1024))
                    .arg(MaxReadFileBytes / (1024 * 1024)));
+}
+
+void CheckSavableName(const QString& fileName)
+{
+    // The pair would be the default name and a bare ".Journal", which no
+    // dialog opens again.
+    if (ExtractFileName(fileName).isEmpty())
+        Refuse(QStringLiteral("%1 にはファイル名がないため、").arg(Quote(fileName)));
 }
 
 void CheckSavable(const Game& game)

@@ -107,6 +107,14 @@ QString KorvexFileDialog::Refusal(const QString& path) const
 void KorvexFileDialog::accept()
 {
     const QString path = selectedFiles().value(0);
+    // A pattern typed as the name is no file: the folder's files matching it
+    // are shown instead, so "*" lists a game saved without ".txt".
+    if (const QFileInfo typed(path); HasWildcard(typed.fileName())) {
+        if (typed.absoluteDir() != directory())
+            setDirectory(typed.absolutePath());
+        setNameFilter(typed.fileName());
+        return;
+    }
     const QString refusal = Refusal(path);
     if (!refusal.isEmpty()) {
         ShowMessageBox(this, MessageIcon::Exclamation, windowTitle(), QDir::toNativeSeparators(path) + QStringLiteral("\r\n") + refusal);

@@ -23,6 +23,7 @@ QStringList FileDialogNameFilters(const QString& filter);
 
 // The dialog the two functions show (Qt's own widgets, never the desktop's):
 // open accepts only an existing file, save only a name in an existing folder.
+// A name holding "*" or "?" becomes the filter, as a pattern of the folder.
 // Patterns match regardless of case, so "*.txt" shows "A.TXT" as well.
 class KorvexFileDialog : public QFileDialog
 {

@@ -982,6 +982,10 @@ void FlexGrid::PointerSelect(const QPoint& pos, bool extend)
     if (r < 0 || c < 0 || Rows() <= fixedRows_ || cols_ <= fixedCols_)
         return;
     const int lastRow = Rows() - 1, lastCol = cols_ - 1;
+    if (!allowBigSelection_ && (r < fixedRows_ || c < fixedCols_)) {
+        dragging_ = false;
+        return;
+    }
     if (r < fixedRows_ && c < fixedCols_)
         MoveTo({fixedRows_, fixedCols_, lastRow, lastCol});
     else if (r < fixedRows_)

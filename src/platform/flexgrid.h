@@ -256,6 +256,11 @@ public:
     void SetHighLight(int mode);
     int ScrollBars() const;
     void SetScrollBars(int bars);
+    // Whether a press on a fixed row or column selects the whole column or
+    // row below or beside it (the default); off, such a press leaves the
+    // selection as it was.
+    bool AllowBigSelection() const { return allowBigSelection_; }
+    void SetAllowBigSelection(bool allow) { allowBigSelection_ = allow; }
 
     // Drawing on or off; switching it on repaints once.
     bool Redraw() const;
@@ -398,6 +403,7 @@ private:
     int gridLinesFixed_ = FlexGridLine::Inset;
     int highLight_ = FlexHighLight::Always;
     int scrollBars_ = FlexScrollBars::Both;
+    bool allowBigSelection_ = true;
     bool redraw_ = true;
     bool dragging_ = false;
     bool releaseEndsDoubleClick_ = false;

@@ -36,3 +36,10 @@ QString ExtractExtension(const QString& fileName)
     const qsizetype dot = fileName.lastIndexOf(u'.');
     return dot < 0 ? QString() : fileName.mid(dot);
 }
+
+QString OneFileName(const QString& name)
+{
+    QString one = name;
+    one.replace(PathSeparator, QStringLiteral("／"));
+    return one;
+}

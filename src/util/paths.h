@@ -18,3 +18,6 @@ QString ExtractFileName(const QString& path);
 QString ExtractBaseName(const QString& path);
 // From the last "." to the end, the dot included; empty when there is none.
 QString ExtractExtension(const QString& fileName);
+// A text offered as one file name in a file dialog: every separator becomes
+// the full-width "／", so that a "/" in a title or team name names no folder.
+QString OneFileName(const QString& name);

@@ -133,6 +133,17 @@ TEST_F(TeamDialog, SaveThenOpenGivesTheSameBytesInCodePage932)
     EXPECT_FALSE(dialog.OKClick()) << "the files change nothing but the box";
 }
 
+// A "/" in the team name would make the offered name a folder path.
+TEST_F(TeamDialog, BothFileButtonsOfferASlashAsFullWidth)
+{
+    dialog.SetText(QStringLiteral("東/西/南\r\n監督\r\n"));
+    QTest::keyClick(box(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(box(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(files.shown.size(), 2u);
+    for (const auto& shown : files.shown)
+        EXPECT_EQ(shown.fileName, QStringLiteral("東／西／南"));
+}
+
 TEST_F(TeamDialog, OnlyExactlyCtrlMakesTheShortcuts)
 {
     for (Qt::KeyboardModifiers modifiers : {Qt::ControlModifier | Qt::ShiftModifier, Qt::ControlModifier | Qt::AltModifier,

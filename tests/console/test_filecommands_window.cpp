@@ -25,7 +25,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <functional>
@@ -392,18 +395,55 @@ TEST_F(FileCommandsWindowTest, AFailedSaveOnClosingShowsTheErrorAndKeepsWindowAn
     EXPECT_TRUE(game().IsDirty());
 }
 
-TEST_F(FileCommandsWindowTest, ClosingTakesTheVersionBoxWithIt)
+// The version box is a window of its own: closing the main window leaves it
+// open, the program goes on until it is closed too, and the game stays whole
+// meanwhile.
+TEST_F(FileCommandsWindowTest, ClosingLeavesTheVersionBoxOpenAndTheProgramEndsWithIt)
 {
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
     Item("mnuHelpAbout")->trigger();
     QPointer<frmVersion> box = window->VersionBox();
     ASSERT_TRUE(box && box->isVisible());
     boxes.answers = {MessageResult::Cancel};
     window->close();
-    EXPECT_TRUE(box && box->isVisible()) << "a refused close leaves it open";
+    EXPECT_TRUE(window->isVisible());
     boxes.answers = {MessageResult::No};
     window->close();
+    EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(!box || !box->isVisible());
+    ASSERT_TRUE(box && box->isVisible()) << "closing the main window leaves the box open";
+    EXPECT_EQ(lastClosed.count(), 0) << "the program goes on";
+    EXPECT_EQ(&CurrentGame(), &game());
+    EXPECT_EQ(game().Team(0).Name(), QStringLiteral("東西クラブ"));
+
+    // The program's loop, as main runs it, ends once the box is closed.
+    QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+    QTimer::singleShot(0, close, &QPushButton::click);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    watchdog.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0) << "the loop ended only by the watchdog";
+    EXPECT_EQ(lastClosed.count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(box);
+}
+
+// Whatever ends first, the box refers to nothing of the window or its game.
+TEST_F(FileCommandsWindowTest, TheVersionBoxStillClosesAfterTheWindowIsGone)
+{
+    Item("mnuHelpAbout")->trigger();
+    QPointer<frmVersion> box = window->VersionBox();
+    ASSERT_TRUE(box);
+    boxes.answers = {MessageResult::No};
+    window->close();
+    window.reset();
+    TermGame();
+    ASSERT_TRUE(box && box->isVisible());
+    box->repaint();
+    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(box);
 }
 
 TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingToDo)
@@ -525,6 +565,33 @@ INSTANTIATE_TEST_SUITE_P(Commands, TypedFieldTest,
                                            TypedCase{"PrintScoreSheet", Qt::Key_P, nullptr},
                                            TypedCase{"PrintBoxScore", Qt::Key_L, nullptr}),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+// The cursor resting in a field after a save: the commit before closing finds
+// nothing new there and marks nothing changed.
+class RestingCursorTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RestingCursorTest, AGameJustSavedClosesWithoutTheQuestion)
+{
+    auto* field = Find<QWidget>(QLatin1String(GetParam()));
+    field->setFocus(Qt::TabFocusReason);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused == field || field->isAncestorOf(focused));
+    dialogs.answers = {InDir(QStringLiteral("game.txt"))};
+    Item("mnuFileSaveAs")->trigger();
+    ASSERT_FALSE(game().IsDirty());
+    Key(Qt::Key_S);
+    EXPECT_FALSE(game().IsDirty()) << "Save over its own file";
+    window->close();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, RestingCursorTest,
+                         ::testing::Values("txtTournamentTitle", "txtTournamentNo", "txtTournamentTimeString",
+                                           "txtTournamentPlace", "dtpTournamentDate", "txtTeamName_0", "txtCoach_0",
+                                           "txtACoach_1"));
 
 // ---------------------------------------------------------------- routes
 

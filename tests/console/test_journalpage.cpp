@@ -293,6 +293,24 @@ INSTANTIATE_TEST_SUITE_P(Selections, JournalDeleteRangeTest,
                          ::testing::Values(RangeCase{"Downwards", 3, 5}, RangeCase{"Upwards", 5, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A press on a column header (or the corner) would select the whole period;
+// it selects no entry, so the delete button takes the one selected before.
+TEST_F(JournalPageTest, AHeaderPressSelectsNoEntryForTheDeleteButton)
+{
+    EmptyFirstPeriodShown();
+    for (int i = 0; i < 4; ++i)
+        RecordTwoPointer(i % 2);
+    ClickRow(2);
+    for (int col : {5, 0}) {
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, {}, Grid().CellCenter(0, col));
+        EXPECT_EQ(Grid().Row(), 2) << col;
+        EXPECT_EQ(Grid().RowSel(), 2) << col;
+    }
+    Click(QStringLiteral("cmdDeleteJournal"));
+    EXPECT_EQ(TheJournal().TopicCount(1), 3);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 // A block reaching the last row: the row it began on no longer exists.
 TEST_F(JournalPageTest, DeletingTheLastRowsLeavesTheLastRemainingRowCurrent)
 {

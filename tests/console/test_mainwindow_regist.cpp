@@ -86,12 +86,13 @@ TEST_F(RegistPage, ChangingPagesCommitsTheFocusedFieldBeforeTheCheck)
 
 TEST_F(RegistPage, AnOpenRosterEditorCountsInTheCheckOfThePage)
 {
-    // Row 2 wears 5; typing 4 without Enter would give two players number 4.
-    ClickGridCell(roster(0), 2, 1);
-    TypeText(QStringLiteral("4"));
+    // Rows 11 and 12 wear 14 and 15 and have no entries; typing 14 in row 12
+    // without Enter would give two players number 14.
+    ClickGridCell(roster(0), 12, 1);
+    TypeText(QStringLiteral("14"));
     ASSERT_TRUE(panel()->GetPlayersHelper(0)->IsEditOpen());
     ShowPage("mnuViewGameRecord");
-    EXPECT_EQ(game().Team(0).Player(2).UniformNumber(), 4);
+    EXPECT_EQ(game().Team(0).Player(12).UniformNumber(), 14);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("背番号に重複があります。")));
     EXPECT_EQ(Tab(), 0) << "back to registration";

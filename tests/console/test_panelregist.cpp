@@ -3,6 +3,7 @@
 #include "console/propertybag.h"
 #include "gridkit/flexgridhelper.h"
 #include "model/gamesetting.h"
+#include "model/mconst.h"
 #include "model/player.h"
 #include "model/team.h"
 
@@ -33,7 +34,8 @@ class RosterCell : public PanelFixture, public ::testing::WithParamInterface<Cel
 {
 };
 
-// Row 14 is free of recorded entries and starts with number 20.
+// Row 14 is free of recorded entries and starts with number 20; the numbers
+// typed are worn by nobody else.
 TEST_P(RosterCell, ReachesThePlayerAndMovesDownTheColumn)
 {
     const CellCase& c = GetParam();
@@ -60,11 +62,11 @@ TEST_P(RosterCell, ReachesThePlayerAndMovesDownTheColumn)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RosterCell,
-    ::testing::Values(CellCase{"whole number", 1, QStringLiteral("12"), 12, {}},
-                      CellCase{"half to even, down", 1, QStringLiteral("12.5"), 12, {}},
-                      CellCase{"half to even, up", 1, QStringLiteral("13.5"), 14, {}},
+    ::testing::Values(CellCase{"whole number", 1, QStringLiteral("22"), 22, {}},
+                      CellCase{"half to even, down", 1, QStringLiteral("22.5"), 22, {}},
+                      CellCase{"half to even, up", 1, QStringLiteral("23.5"), 24, {}},
                       CellCase{"zero", 1, QStringLiteral("0"), 0, {}},
-                      CellCase{"full-width digits", 1, QStringLiteral("１２"), 12, {}},
+                      CellCase{"full-width digits", 1, QStringLiteral("２２"), 22, {}},
                       CellCase{"emptied by Delete", 1, QString(), -1, {}},
                       CellCase{"a letter", 1, QStringLiteral("a"), -1, {}},
                       CellCase{"negative stores nobody", 1, QStringLiteral("-3"), -1, {}},
@@ -106,6 +108,66 @@ TEST_F(PanelFixture, ClearingTheNumberOfAPlayerWithEntriesIsRefusedAndTheOldNumb
     TypeIntoCell(0, 1, 1, QStringLiteral("44"));
     EXPECT_EQ(player.UniformNumber(), 44);
     EXPECT_EQ(player.TotalScore(), points) << "the entries follow the player";
+}
+
+// Team A's rows 1 to 10 wear 4 to 13 and have recorded entries; rows 11 and
+// 12 wear 14 and 15 and have none. The journal credits a number to the first
+// row wearing it, so a shared number would move entries on the next opening.
+struct ShareCase
+{
+    const char* label;
+    int row;
+    QString typed;
+    QString refusal; // empty: stored
+};
+
+void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.label; }
+
+class SharedNumber : public PanelFixture, public ::testing::WithParamInterface<ShareCase>
+{
+};
+
+TEST_P(SharedNumber, IsRefusedAtOnceWhenEitherPlayerHasEntries)
+{
+    const ShareCase& c = GetParam();
+    Player& player = game().Team(0).Player(c.row);
+    const int before = player.UniformNumber();
+    TypeIntoCell(0, c.row, 1, c.typed);
+    if (c.refusal.isEmpty()) {
+        EXPECT_EQ(player.UniformNumber(), c.typed.toInt());
+        EXPECT_TRUE(boxes.shown.empty());
+        return;
+    }
+    EXPECT_EQ(player.UniformNumber(), before);
+    EXPECT_EQ(Cell(0, c.row, 1), QString::number(before)) << "the old number is shown again";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(boxes.shown[0].text, c.refusal);
+    EXPECT_TRUE(errors.texts.isEmpty()) << "not the unexpected-error box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedNumber,
+    ::testing::Values(
+        ShareCase{"both have entries", 2, QStringLiteral("4"),
+                  QStringLiteral("背番号 4 は 1 番目の選手（Ａ山一郎）が付けており、記録のある選手とは背番号を重ねられないため、"
+                                 "番号を 4 にできません。")},
+        ShareCase{"only the wearer has entries", 12, QStringLiteral("4"),
+                  QStringLiteral("背番号 4 は 1 番目の選手（Ａ山一郎）が付けており、記録のある選手とは背番号を重ねられないため、"
+                                 "番号を 4 にできません。")},
+        ShareCase{"only the renumbered player has entries", 1, QStringLiteral("14"),
+                  QStringLiteral("背番号 14 は 11 番目の選手（%1）が付けており、記録のある選手とは背番号を重ねられないため、"
+                                 "番号を 14 にできません。")
+                      .arg(SamplePlayerName(0, 11))},
+        ShareCase{"neither has entries", 12, QStringLiteral("14"), {}}));
+
+TEST_F(PanelFixture, AnUnnamedWearerIsNamedByHisRow)
+{
+    game().Team(0).Player(1).SetName(QString());
+    TypeIntoCell(0, 12, 1, QStringLiteral("4"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(QStringLiteral("背番号 4 は 1 番目の選手が付けており、")))
+        << boxes.shown[0].text.toStdString();
 }
 
 TEST_F(PanelFixture, RosterGridsHaveTheirLayoutAndNeverSort)
@@ -165,6 +227,25 @@ TEST_F(PanelFixture, ACaptainMarkMovesTheCaptaincyAndTheCaptainsOwnCellLeavesNon
     for (int row = 1; row <= 18; ++row)
         EXPECT_EQ(Cell(0, row, 4), QString()) << row;
     EXPECT_EQ(game().Team(1).CaptainIndex(), 6) << "the other team is untouched";
+}
+
+// A press on a header selects the column (or row) from row 1: it moves no
+// captaincy and marks no starter there.
+TEST_F(PanelFixture, AHeaderClickChangesNoMark)
+{
+    Team& team = game().Team(0);
+    ASSERT_EQ(team.CaptainIndex(), 6);
+    ASSERT_TRUE(team.Player(1).IsStartingMember());
+    for (int col : {4, 5}) {
+        ClickCell(0, 0, col);
+        ClickCell(0, 1, 0);
+    }
+    EXPECT_EQ(team.CaptainIndex(), 6);
+    EXPECT_EQ(Cell(0, 1, 4), QString());
+    EXPECT_EQ(Cell(0, 6, 4), Mark);
+    EXPECT_TRUE(team.Player(1).IsStartingMember());
+    EXPECT_EQ(Cell(0, 1, 5), Mark);
+    EXPECT_EQ(StarterRows(0), (std::vector<int>{1, 3, 4, 6, 8}));
 }
 
 TEST_F(PanelFixture, TheSixthStarterMarkUnmarksTheEarliest)

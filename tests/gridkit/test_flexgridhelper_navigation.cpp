@@ -183,6 +183,43 @@ TEST_F(CyclingTest, UnknownTextTakesTheFirstValueAndShortListsBehave)
     EXPECT_TRUE(changes.isEmpty());
 }
 
+// A press on a header selects a whole column or row with its first cell
+// current; the marks there stay as they are.
+struct HeaderPress
+{
+    const char* label;
+    int row, col; // the header cell pressed
+    int cycledRow, cycledCol; // the cell a cycle would reach
+};
+
+void PrintTo(const HeaderPress& c, std::ostream* os) { *os << c.label; }
+
+class HeaderPressTest : public CyclingTest, public ::testing::WithParamInterface<HeaderPress>
+{
+};
+
+TEST_P(HeaderPressTest, CyclesNothingOnAClickOrADoubleClick)
+{
+    const HeaderPress& c = GetParam();
+    for (int r = 1; r < grid->Rows(); ++r)
+        grid->SetTextMatrix(r, 1, QString());
+    kit->SetColStatuses(1, {QStringLiteral("○"), QString()});
+    ClickCell(c.row, c.col);
+    ASSERT_EQ(grid->Row(), c.cycledRow);
+    ASSERT_EQ(grid->Col(), c.cycledCol);
+    DoubleClickCell(c.row, c.col);
+    EXPECT_EQ(Cell(c.cycledRow, c.cycledCol), "");
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_FALSE(EditorShown());
+    ClickCell(c.cycledRow, c.cycledCol);
+    EXPECT_EQ(Cell(c.cycledRow, c.cycledCol), QStringLiteral("○")) << "a data cell still cycles";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeaderPressTest,
+                         ::testing::Values(HeaderPress{"column header", 0, 4, 1, 4},
+                                           HeaderPress{"row header", 3, 0, 3, 1},
+                                           HeaderPress{"corner", 0, 0, 1, 1}));
+
 // ---- sorting ----------------------------------------------------------------------------
 
 TEST_F(NavigationTest, SortingAColumnAlternatesAscendingAndDescending)

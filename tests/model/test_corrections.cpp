@@ -198,7 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"a coach's number for a player", [](Team& t) { t.Player(1).SetUniformNumber(-2); },
                 "Player.UniformNumber", "背番号 4 の選手には記録があるため、番号を -2 にできません。"},
         Refusal{"another number for a coach", [](Team& t) { t.Coach().SetUniformNumber(7); }, "Player.UniformNumber",
-                "コーチには記録があるため、番号を 7 にできません。"}));
+                "コーチには記録があるため、番号を 7 にできません。"},
+        Refusal{"a number a player with entries wears", [](Team& t) { t.Player(12).CheckMayShareNumber(4); },
+                "Player.UniformNumber",
+                "背番号 4 は 1 番目の選手（Ａ山一郎）が付けており、記録のある選手とは背番号を重ねられないため、番号を 4 にできません。"}));
 
 TEST_F(Corrections, APlayerWithoutEntriesMayBeClearedAndTheSameNumberSetAgain)
 {

@@ -377,6 +377,35 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "100000 件"}));
 
+// A path ending in the separator names no file: the pair written would be
+// the default name and a bare ".Journal".
+class NamelessPath : public FileTest, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(NamelessPath, IsRefusedBeforeWritingAnything)
+{
+    const QString old = PathOf(QStringLiteral("前.txt"));
+    game.WriteFile(old);
+    game.SetTournamentPlace(QStringLiteral("体育館"));
+    const QString path = dir.path() + QStringLiteral("/") + QString::fromUtf8(GetParam());
+    try {
+        game.WriteFile(path);
+        ADD_FAILURE() << "no error";
+    } catch (const KorvexError& error) {
+        EXPECT_EQ(error.Number(), ErrorNumber::InvalidArgument);
+        EXPECT_EQ(error.Source(), QStringLiteral("Game.WriteFile"));
+        EXPECT_TRUE(error.Description().startsWith(QStringLiteral("「") + path.left(20)));
+        EXPECT_TRUE(error.Description().endsWith(QStringLiteral(" にはファイル名がないため、保存できません。")))
+            << error.Description().toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 2);
+    EXPECT_EQ(game.FullName(), old);
+    EXPECT_TRUE(game.IsDirty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NamelessPath, ::testing::Values("", "sub/"));
+
 // --- Messages -------------------------------------------------------------------
 
 class ReaderMessage : public FileRefusal

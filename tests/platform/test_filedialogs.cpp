@@ -162,6 +162,32 @@ TEST_F(FileDialogTest, ARefusedNameKeepsTheDialogOpenWithAMessage)
     EXPECT_EQ(GetSaveFileName(&owner, {}, TextFilter), folder.filePath(QStringLiteral("new.txt")));
 }
 
+// "*" in the name box of the open dialog lists a game saved without ".txt".
+TEST_F(FileDialogTest, APatternTypedAsTheNameBecomesTheFilter)
+{
+    const QString bare = folder.filePath(QStringLiteral("無名大会 X-0"));
+    QFile(bare).open(QIODevice::WriteOnly);
+    QStringList qtBoxes;
+    WhenOpen([&](KorvexFileDialog* dialog) {
+        // Qt's own modal "not found" box would hold the dialog: answer it.
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                qtBoxes << box->text();
+                box->reject();
+            }
+        });
+        Type(dialog, QStringLiteral("*"));
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("*")});
+        Type(dialog, bare);
+        dialog->accept();
+    });
+    EXPECT_EQ(GetOpenFileName(&owner, folder.filePath(QStringLiteral("x.txt")), TextFilter), bare);
+    EXPECT_TRUE(qtBoxes.isEmpty()) << qtBoxes.join(QStringLiteral("\n")).toStdString();
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
 TEST_F(FileDialogTest, ReturnsTheChosenPathOrEmptyTextOnCancel)
 {
     WhenOpen([this](KorvexFileDialog* dialog) {

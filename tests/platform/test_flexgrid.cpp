@@ -50,6 +50,17 @@ protected:
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, grid->CellCenter(row, col));
     }
 
+    // Press on one cell, move to another with the button held, release there.
+    void Drag(int fromRow, int fromCol, int toRow, int toCol)
+    {
+        const QPoint to = grid->CellCenter(toRow, toCol);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(fromRow, fromCol));
+        QMouseEvent move(QEvent::MouseMove, to, grid->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &move);
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, to);
+    }
+
     void ExpectBlock(int row, int col, int rowSel, int colSel)
     {
         EXPECT_EQ(grid->Row(), row);
@@ -207,11 +218,7 @@ TEST_F(FlexGridTest, ClickMovesCurrentCellAndShiftClickExtends)
 
 TEST_F(FlexGridTest, DragFromBottomRightLeavesAnchorAsCurrent)
 {
-    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(5, 4));
-    QMouseEvent move(QEvent::MouseMove, grid->CellCenter(3, 2), grid->viewport()->mapToGlobal(grid->CellCenter(3, 2)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &move);
-    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(3, 2));
+    Drag(5, 4, 3, 2);
     ExpectBlock(5, 4, 3, 2);
 }
 
@@ -221,6 +228,21 @@ TEST_F(FlexGridTest, HeaderClickSelectsTheColumnFromTheFirstDataRow)
     ExpectBlock(1, 3, 5, 3);
     Click(2, 0);
     ExpectBlock(2, 1, 2, 4);
+}
+
+TEST_F(FlexGridTest, WithoutBigSelectionAHeaderPressKeepsTheSelection)
+{
+    grid->SetAllowBigSelection(false);
+    Click(3, 2);
+    for (const QPoint& header : {QPoint(3, 0), QPoint(0, 2), QPoint(0, 0)}) {
+        Click(header.y(), header.x());
+        ExpectBlock(3, 2, 3, 2);
+    }
+    // Nor does a drag that starts on a header select anything.
+    Drag(0, 1, 5, 4);
+    ExpectBlock(3, 2, 3, 2);
+    Click(4, 1);
+    ExpectBlock(4, 1, 4, 1);
 }
 
 TEST_F(FlexGridTest, MouseMoveReportsTwips)
