@@ -1,6 +1,6 @@
 // Time from building the main window on the demonstration game to its first
 // painted frame; before the loop, the same for this process since it started.
-#include "console/frmmain.h"
+#include "console/window/frmmain.h"
 #include "model/startup.h"
 #include "util/ui/fonts.h"
 

@@ -1,7 +1,7 @@
 // The foul gauge given a team-foul limit as a hand-edited file may hold,
 // then the five of a normal game again, as two Opens in a row do. Goal: a
 // millisecond or less whatever the limit.
-#include "console/foulgauge.h"
+#include "console/recording/foulgauge.h"
 
 #include <QWidget>
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 // replayed, every display refreshed. The cost should grow linearly with the
 // entries; 1,000 entries should open well under 50 ms.
 #include "biggame.h"
-#include "console/frmmain.h"
+#include "console/window/frmmain.h"
 #include "model/game.h"
 #include "model/startup.h"
 

@@ -1,4 +1,4 @@
-#include "console/frmmain.h"
+#include "console/window/frmmain.h"
 #include "model/game.h"
 #include "model/journal.h"
 #include "model/mconst.h"

@@ -1,4 +1,4 @@
-#include "console/playersgrid.h"
+#include "console/recording/playersgrid.h"
 #include "model/game.h"
 #include "model/journal.h"
 #include "model/startup.h"

@@ -1,6 +1,6 @@
 // The score sheet of the demonstration game drawn by its preview panel at
 // 100 and 200 per cent, and printed to a PDF file through the printer seam.
-#include "console/panelpreview.h"
+#include "console/previews/panelpreview.h"
 #include "model/startup.h"
 #include "platform/printerseam.h"
 

@@ -1,4 +1,4 @@
-#include "console/panelregist.h"
+#include "console/registration/panelregist.h"
 #include "gridkit/flexgridhelper.h"
 #include "model/game.h"
 #include "model/player.h"

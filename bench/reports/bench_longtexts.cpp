@@ -2,8 +2,8 @@
 // 100 per cent with a team name, a player name and the tournament title of
 // 32,767 characters each (what a registration field takes). Goal: under a
 // second for each report.
-#include "console/panelboxscorepreview.h"
-#include "console/panelpreview.h"
+#include "console/previews/panelboxscorepreview.h"
+#include "console/previews/panelpreview.h"
 #include "model/game.h"
 #include "model/player.h"
 #include "model/startup.h"

@@ -1,8 +1,8 @@
 // The demonstration game's box score drawn by its preview panel at 100 and
 // 200 per cent, and the comparison page filled. Goals on this machine:
 // 30 ms, 40 ms and 5 ms.
-#include "console/panelboxscorepreview.h"
-#include "console/teamaverage.h"
+#include "console/previews/panelboxscorepreview.h"
+#include "console/average/teamaverage.h"
 #include "model/startup.h"
 
 #include <QRadioButton>

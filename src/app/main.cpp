@@ -1,4 +1,4 @@
-#include "console/frmmain.h"
+#include "console/window/frmmain.h"
 #include "model/startup.h"
 #include "util/soundcues.h"
 #include "util/ui/applicationsetup.h"

@@ -30,6 +30,35 @@ int LayerOf(const QString& path)
     return found;
 }
 
+// Inside the window layer each page keeps to its own folder and the widgets
+// every page shares; only the main window brings the pages together.
+const QStringList Pages = {"registration", "recording", "journal", "previews", "average"};
+
+// The window-layer folder a path lies in ("console/journal/x.h": "journal"),
+// or empty outside the window layer.
+QString ConsoleFolderOf(const QString& path)
+{
+    if (!path.startsWith(QLatin1String("console/")))
+        return {};
+    return path.section(QLatin1Char('/'), 1, 1);
+}
+
+// Why a file of the window layer may not include a header of it, or empty.
+QString ConsoleRuleBroken(const QString& path, const QString& header)
+{
+    const QString from = ConsoleFolderOf(path);
+    const QString to = ConsoleFolderOf(header);
+    if (from.isEmpty() || to.isEmpty() || from == to || from == QLatin1String("window"))
+        return {};
+    if (to == QLatin1String("window"))
+        return QStringLiteral(" reaches up into the main window: ");
+    if (from == QLatin1String("shared"))
+        return QStringLiteral(" is shared but includes a page's header: ");
+    if (Pages.contains(from) && Pages.contains(to))
+        return QStringLiteral(" includes another page's header: ");
+    return {};
+}
+
 const QStringList DrawingHeaders = {"QWidget", "QApplication", "QGuiApplication", "QPainter", "QColor", "QFont",
                                     "QImage", "QPixmap", "QPalette", "QLabel", "QMessageBox", "QIcon", "QPrinter"};
 
@@ -55,6 +84,9 @@ QStringList Violations()
                 const int target = LayerOf(header);
                 if (target > layer)
                     found << path + QStringLiteral(" includes ") + header;
+                const QString broken = ConsoleRuleBroken(path, header);
+                if (!broken.isEmpty())
+                    found << path + broken + header;
             } else if (layer <= Layers.indexOf(QStringLiteral("model"))) {
                 const QString name = header.section(QLatin1Char('/'), -1);
                 if (DrawingHeaders.contains(name) || header.startsWith(QLatin1String("QtWidgets")) ||
@@ -78,6 +110,16 @@ TEST(Layering, TheRuleSeesAnUpwardInclude)
     EXPECT_LT(LayerOf(QStringLiteral("platform/flexgrid.h")), LayerOf(QStringLiteral("console/frmmain.h")));
     EXPECT_EQ(LayerOf(QStringLiteral("util/ui/colourcode.h")), Layers.indexOf(QStringLiteral("util/ui")));
     EXPECT_EQ(LayerOf(QStringLiteral("elsewhere/x.h")), -1);
+}
+
+TEST(Layering, TheRuleSeesAPageReachingIntoAnother)
+{
+    EXPECT_FALSE(ConsoleRuleBroken(QStringLiteral("console/journal/a.cpp"), QStringLiteral("console/recording/b.h")).isEmpty());
+    EXPECT_FALSE(ConsoleRuleBroken(QStringLiteral("console/shared/a.cpp"), QStringLiteral("console/previews/b.h")).isEmpty());
+    EXPECT_FALSE(ConsoleRuleBroken(QStringLiteral("console/average/a.cpp"), QStringLiteral("console/window/frmmain.h")).isEmpty());
+    EXPECT_TRUE(ConsoleRuleBroken(QStringLiteral("console/window/a.cpp"), QStringLiteral("console/recording/b.h")).isEmpty());
+    EXPECT_TRUE(ConsoleRuleBroken(QStringLiteral("console/journal/a.cpp"), QStringLiteral("console/shared/b.h")).isEmpty());
+    EXPECT_TRUE(ConsoleRuleBroken(QStringLiteral("console/journal/a.cpp"), QStringLiteral("console/journal/b.h")).isEmpty());
 }
 
 } // namespace

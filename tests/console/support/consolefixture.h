@@ -1,7 +1,7 @@
 #pragma once
 
-#include "console/clockspinner.h"
-#include "console/frmmain.h"
+#include "console/recording/clockspinner.h"
+#include "console/window/frmmain.h"
 #include "console/support/drivenclock.h"
 #include "model/game.h"
 #include "platform/filedialogs.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "console/panelregist.h"
+#include "console/registration/panelregist.h"
 #include "console/support/typing.h"
 #include "model/game.h"
 #include "platform/filedialogs.h"

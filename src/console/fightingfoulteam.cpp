@@ -1,3 +1,0 @@
-#include "console/fightingfoulteam.h"
-
-qint16 FightingFoulTeam = 0;

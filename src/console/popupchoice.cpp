@@ -1,8 +1,0 @@
-#include "console/popupchoice.h"
-
-#include "model/game.h"
-
-bool PopupChoiceRecords()
-{
-    return !CurrentGame().IsEnd();
-}

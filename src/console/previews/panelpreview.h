@@ -1,0 +1,12 @@
+#pragma once
+
+#include "console/previews/previewpanel.h"
+
+// The score sheet's preview and print panel.
+class PanelPreview : public PreviewPanel
+{
+    Q_OBJECT
+
+public:
+    explicit PanelPreview(QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
+};

@@ -1,0 +1,3 @@
+#include "console/recording/fightingfoulteam.h"
+
+qint16 FightingFoulTeam = 0;

@@ -1,0 +1,8 @@
+#include "console/recording/popupchoice.h"
+
+#include "model/game.h"
+
+bool PopupChoiceRecords()
+{
+    return !CurrentGame().IsEnd();
+}
