@@ -213,6 +213,9 @@ private:
     FileCommands Files();
     // frmmain.cpp
     void Form_Load();
+    // Whether a choice from one of the window's recording popups may still
+    // record in its game.
+    bool PopupChoiceRecords() const;
 
     QPointer<Game> gmCurrent_;
     TickClock* clock_ = nullptr;

@@ -69,7 +69,7 @@ void frmMain::BuildPages(QWidget* central)
         ConnectGuarded(picView_[i], &PageContainer::GotFocus, this, [this] { tabView_->setFocus(); });
     }
     BuildPreviewPanels(area, containerRect);
-    TeamAverage_ = new TeamAverage(area);
+    TeamAverage_ = new TeamAverage(*gmCurrent_, area);
     TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
     TeamAverage_->setGeometry(containerRect);
 

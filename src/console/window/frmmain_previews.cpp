@@ -8,10 +8,10 @@
 
 void frmMain::BuildPreviewPanels(QWidget* area, const QRect& rect)
 {
-    PanelPreview_ = new ::PanelPreview(area);
+    PanelPreview_ = new ::PanelPreview(*gmCurrent_, area);
     PanelPreview_->setObjectName(QStringLiteral("PanelPreview"));
     PanelPreview_->setGeometry(rect);
-    PanelBoxscorePreview_ = new ::PanelBoxscorePreview(area);
+    PanelBoxscorePreview_ = new ::PanelBoxscorePreview(*gmCurrent_, area);
     PanelBoxscorePreview_->setObjectName(QStringLiteral("PanelBoxscorePreview"));
     PanelBoxscorePreview_->setGeometry(rect);
 }

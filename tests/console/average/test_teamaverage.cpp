@@ -38,7 +38,7 @@ protected:
     Player& PlayerA(int slot) { return game_.Team(0).Player(slot); }
 
     Game& game_;
-    TeamAverage view_;
+    TeamAverage view_{game_};
 };
 
 TEST_F(TeamAverageTest, DemonstrationGame)
