@@ -35,8 +35,7 @@ private:
 
 void BM_ScoreSheetPreview(benchmark::State& state)
 {
-    StartMainGame();
-    PanelPreview panel;
+    PanelPreview panel(StartMainGame());
     panel.findChild<QRadioButton*>(QStringLiteral("optZoom_%1").arg(state.range(0)))->setChecked(true);
     for (auto _ : state) {
         panel.DoPreview();
@@ -48,11 +47,11 @@ BENCHMARK(BM_ScoreSheetPreview)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ScoreSheetPrintToPdf(benchmark::State& state)
 {
-    StartMainGame();
+    Game& game = StartMainGame();
     QTemporaryDir dir;
     PdfFilePrinter printers(dir.filePath(QStringLiteral("sheet.pdf")));
     ScopedPrinterSeam seam(&printers);
-    PanelPreview panel;
+    PanelPreview panel(game);
     for (auto _ : state)
         benchmark::DoNotOptimize(panel.DoPrint());
 }

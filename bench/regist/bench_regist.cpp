@@ -18,6 +18,7 @@ struct RegistBench
 {
     RegistBench()
         : game(StartMainGame())
+        , panel(game)
     {
         for (int t = 0; t < 2; ++t) {
             for (int slot = 1; slot <= RosterSize; ++slot) {

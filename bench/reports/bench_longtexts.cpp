@@ -37,7 +37,7 @@ template <class Panel>
 void BM_PreviewLongTexts(benchmark::State& state)
 {
     StartGameWithLongTexts();
-    Panel panel;
+    Panel panel(CurrentGame());
     for (auto _ : state) {
         panel.DoPreview();
         benchmark::DoNotOptimize(panel.Canvas()->Image().constBits());

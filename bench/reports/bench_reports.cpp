@@ -12,8 +12,7 @@ namespace {
 
 void BM_BoxscorePreview(benchmark::State& state)
 {
-    StartMainGame();
-    PanelBoxscorePreview panel;
+    PanelBoxscorePreview panel(StartMainGame());
     panel.findChild<QRadioButton*>(QStringLiteral("optBZoom_%1").arg(state.range(0)))->setChecked(true);
     for (auto _ : state) {
         panel.DoPreview();
@@ -25,8 +24,7 @@ BENCHMARK(BM_BoxscorePreview)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_ComparisonFill(benchmark::State& state)
 {
-    StartMainGame();
-    TeamAverage page;
+    TeamAverage page(StartMainGame());
     for (auto _ : state)
         page.FillAll();
 }

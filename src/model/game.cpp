@@ -63,7 +63,9 @@ QString Game::TournamentDateTimeString() const
         + tournamentTimeString_;
 }
 
-GameSetting& Game::Setting() const { return Required(setting_.get(), "Game.Setting"); }
+GameSetting& Game::Setting() { return Required(setting_.get(), "Game.Setting"); }
+
+const GameSetting& Game::Setting() const { return Required(setting_.get(), "Game.Setting"); }
 
 void Game::SetQuarter(int value)
 {
@@ -108,14 +110,20 @@ void Game::NextQuarter()
     MarkDirty();
 }
 
-::Team& Game::Team(int index) const
+::Team* Game::TeamAt(int index) const
 {
     if (index < 0 || index > 1)
         RaiseOutOfRange(QStringLiteral("Game.Team"));
-    return Required(teams_[index].get(), "Game.Team");
+    return teams_[index].get();
 }
 
-::Journal& Game::Journal() const { return Required(journal_.get(), "Game.Journal"); }
+::Team& Game::Team(int index) { return Required(TeamAt(index), "Game.Team"); }
+
+const ::Team& Game::Team(int index) const { return Required(TeamAt(index), "Game.Team"); }
+
+::Journal& Game::Journal() { return Required(journal_.get(), "Game.Journal"); }
+
+const ::Journal& Game::Journal() const { return Required(journal_.get(), "Game.Journal"); }
 
 QString Game::FileName() const
 {

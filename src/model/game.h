@@ -54,7 +54,8 @@ public:
     QString TournamentPlace() const { return tournamentPlace_; }
     void SetTournamentPlace(const QString& value);
 
-    GameSetting& Setting() const;
+    GameSetting& Setting();
+    const GameSetting& Setting() const;
     int Quarter() const { return quarter_; }
     void SetQuarter(int value);
     QString QuarterString() const;
@@ -66,8 +67,10 @@ public:
     bool IsEnd() const { return quarter_ == QuarterCode::GameOver; }
 
     // Team 0 (A) or 1 (B); any other index raises out of range.
-    ::Team& Team(int index) const;
-    ::Journal& Journal() const;
+    ::Team& Team(int index);
+    const ::Team& Team(int index) const;
+    ::Journal& Journal();
+    const ::Journal& Journal() const;
 
     QString Path() const { return path_; }
     QString FileName() const;
@@ -104,6 +107,8 @@ private:
     // Defined with the file code.
     QString JournalFilePath() const;
 
+    // The team of that index, or out of range.
+    ::Team* TeamAt(int index) const;
     void StoreTournamentText(QString& field, const QString& value);
     void MarkDirty() { dirty_ = true; }
 

@@ -16,7 +16,7 @@ bool IsCoachNumber(int number)
 
 Journal* JournalOf(const Team* team)
 {
-    const Game* game = GameOf(team);
+    Game* game = team ? team->Parent() : nullptr;
     return game ? &game->Journal() : nullptr;
 }
 

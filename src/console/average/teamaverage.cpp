@@ -59,21 +59,18 @@ QLabel* FigureLabel(QWidget* parent, const QString& name, int left, int top, int
     return label;
 }
 
-const Team& TeamOf(int team) { return CurrentGame().Team(team); }
-
 template <class Made, class Attempts>
-QString ShootingOf(int team, Made made, Attempts attempts, const char* source)
+QString ShootingOf(const Team& team, Made made, Attempts attempts, const char* source)
 {
-    const Team& t = TeamOf(team);
-    const int attempted = RosterSum(t, attempts, source);
-    const int scored = RosterSum(t, made, source);
+    const int attempted = RosterSum(team, attempts, source);
+    const int scored = RosterSum(team, made, source);
     return ComparisonShootingText(scored, attempted);
 }
 
 template <class Figure>
-QString CountOf(int team, Figure figure, const char* source)
+QString CountOf(const Team& team, Figure figure, const char* source)
 {
-    return QString::number(RosterSum16(TeamOf(team), figure, source));
+    return QString::number(RosterSum16(team, figure, source));
 }
 
 } // namespace
@@ -85,7 +82,9 @@ QString ComparisonShootingText(int made, int attempts)
     return QStringLiteral("%1-%2  (%3%)").arg(made).arg(attempts).arg(ShotPercent(made, attempts));
 }
 
-TeamAverage::TeamAverage(QWidget* parent) : QWidget(parent)
+TeamAverage::TeamAverage(const Game& game, QWidget* parent)
+    : QWidget(parent)
+    , game_(game)
 {
     resize(TwipsSize(10275, 6615));
     for (const AverageRow& row : Rows) {
@@ -138,92 +137,92 @@ void TeamAverage::Show(int team, int k, const QString& text)
 
 void TeamAverage::FieldGoalsA()
 {
-    Show(0, FieldGoalRow, ShootingOf(0, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsA"));
+    Show(0, FieldGoalRow, ShootingOf(game_.Team(0), FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsA"));
 }
 void TeamAverage::FieldGoalsB()
 {
-    Show(1, FieldGoalRow, ShootingOf(1, FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsB"));
+    Show(1, FieldGoalRow, ShootingOf(game_.Team(1), FieldGoalsMade, FieldGoalAttempts, "TeamAverage.FieldGoalsB"));
 }
 void TeamAverage::TwoPointA()
 {
-    Show(0, TwoPointRow, ShootingOf(0, TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointA"));
+    Show(0, TwoPointRow, ShootingOf(game_.Team(0), TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointA"));
 }
 void TeamAverage::TwoPointB()
 {
-    Show(1, TwoPointRow, ShootingOf(1, TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointB"));
+    Show(1, TwoPointRow, ShootingOf(game_.Team(1), TwoPointsMade, &Player::TwoPointShotTCount, "TeamAverage.TwoPointB"));
 }
 void TeamAverage::ThreePointA()
 {
-    Show(0, ThreePointRow, ShootingOf(0, ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointA"));
+    Show(0, ThreePointRow, ShootingOf(game_.Team(0), ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointA"));
 }
 void TeamAverage::ThreePointB()
 {
-    Show(1, ThreePointRow, ShootingOf(1, ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointB"));
+    Show(1, ThreePointRow, ShootingOf(game_.Team(1), ThreePointsMade, &Player::TreePointShotTCount, "TeamAverage.ThreePointB"));
 }
 void TeamAverage::FreeThrowA()
 {
-    Show(0, FreeThrowRow, ShootingOf(0, &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowA"));
+    Show(0, FreeThrowRow, ShootingOf(game_.Team(0), &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowA"));
 }
 void TeamAverage::FreeThrowB()
 {
-    Show(1, FreeThrowRow, ShootingOf(1, &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowB"));
+    Show(1, FreeThrowRow, ShootingOf(game_.Team(1), &Player::FreeThrowScore, &Player::FreeThrowTCount, "TeamAverage.FreeThrowB"));
 }
 
 void TeamAverage::OffenceReboundA()
 {
-    Show(0, OffenceReboundRow, CountOf(0, &Player::OffReboundCount, "TeamAverage.OffenceReboundA"));
+    Show(0, OffenceReboundRow, CountOf(game_.Team(0), &Player::OffReboundCount, "TeamAverage.OffenceReboundA"));
 }
 void TeamAverage::OffenceReboundB()
 {
-    Show(1, OffenceReboundRow, CountOf(1, &Player::OffReboundCount, "TeamAverage.OffenceReboundB"));
+    Show(1, OffenceReboundRow, CountOf(game_.Team(1), &Player::OffReboundCount, "TeamAverage.OffenceReboundB"));
 }
 void TeamAverage::DefenceReboundA()
 {
-    Show(0, DefenceReboundRow, CountOf(0, &Player::DefReboundCount, "TeamAverage.DefenceReboundA"));
+    Show(0, DefenceReboundRow, CountOf(game_.Team(0), &Player::DefReboundCount, "TeamAverage.DefenceReboundA"));
 }
 void TeamAverage::DefenceReboundB()
 {
-    Show(1, DefenceReboundRow, CountOf(1, &Player::DefReboundCount, "TeamAverage.DefenceReboundB"));
+    Show(1, DefenceReboundRow, CountOf(game_.Team(1), &Player::DefReboundCount, "TeamAverage.DefenceReboundB"));
 }
 void TeamAverage::TotalReboundA()
 {
-    Show(0, TotalReboundRow, CountOf(0, TotalRebounds, "TeamAverage.TotalReboundA"));
+    Show(0, TotalReboundRow, CountOf(game_.Team(0), TotalRebounds, "TeamAverage.TotalReboundA"));
 }
 void TeamAverage::TotalReboundB()
 {
-    Show(1, TotalReboundRow, CountOf(1, TotalRebounds, "TeamAverage.TotalReboundB"));
+    Show(1, TotalReboundRow, CountOf(game_.Team(1), TotalRebounds, "TeamAverage.TotalReboundB"));
 }
 void TeamAverage::AssistA()
 {
-    Show(0, AssistRow, CountOf(0, &Player::AssistCount, "TeamAverage.AssistA"));
+    Show(0, AssistRow, CountOf(game_.Team(0), &Player::AssistCount, "TeamAverage.AssistA"));
 }
 void TeamAverage::AssistB()
 {
-    Show(1, AssistRow, CountOf(1, &Player::AssistCount, "TeamAverage.AssistB"));
+    Show(1, AssistRow, CountOf(game_.Team(1), &Player::AssistCount, "TeamAverage.AssistB"));
 }
 void TeamAverage::SteelA()
 {
-    Show(0, SteelRow, CountOf(0, &Player::SteelCount, "TeamAverage.SteelA"));
+    Show(0, SteelRow, CountOf(game_.Team(0), &Player::SteelCount, "TeamAverage.SteelA"));
 }
 void TeamAverage::SteelB()
 {
-    Show(1, SteelRow, CountOf(1, &Player::SteelCount, "TeamAverage.SteelB"));
+    Show(1, SteelRow, CountOf(game_.Team(1), &Player::SteelCount, "TeamAverage.SteelB"));
 }
 void TeamAverage::TurnOverA()
 {
-    Show(0, TurnOverRow, CountOf(0, &Player::TurnOverCount, "TeamAverage.TurnOverA"));
+    Show(0, TurnOverRow, CountOf(game_.Team(0), &Player::TurnOverCount, "TeamAverage.TurnOverA"));
 }
 void TeamAverage::TurnOverB()
 {
-    Show(1, TurnOverRow, CountOf(1, &Player::TurnOverCount, "TeamAverage.TurnOverB"));
+    Show(1, TurnOverRow, CountOf(game_.Team(1), &Player::TurnOverCount, "TeamAverage.TurnOverB"));
 }
 void TeamAverage::BlockShotA()
 {
-    Show(0, BlockShotRow, CountOf(0, &Player::BlockShotCount, "TeamAverage.BlockShotA"));
+    Show(0, BlockShotRow, CountOf(game_.Team(0), &Player::BlockShotCount, "TeamAverage.BlockShotA"));
 }
 void TeamAverage::BlockShotB()
 {
-    Show(1, BlockShotRow, CountOf(1, &Player::BlockShotCount, "TeamAverage.BlockShotB"));
+    Show(1, BlockShotRow, CountOf(game_.Team(1), &Player::BlockShotCount, "TeamAverage.BlockShotB"));
 }
 
 void TeamAverage::TeamScore()
@@ -238,8 +237,8 @@ void TeamAverage::TeamScore()
         }
     grid.SetRow(row);
     grid.SetCol(col);
-    FillScoreRow(1, CurrentGame().Team(0));
-    FillScoreRow(2, CurrentGame().Team(1));
+    FillScoreRow(1, game_.Team(0));
+    FillScoreRow(2, game_.Team(1));
 }
 
 void TeamAverage::FillScoreRow(int row, const Team& team)

@@ -5,6 +5,7 @@
 #include <array>
 
 class FlexGrid;
+class Game;
 class QFrame;
 class QLabel;
 class Team;
@@ -12,13 +13,14 @@ class Team;
 // The sixth page: both teams' totals side by side, team A left, the
 // statistic's caption in the middle, team B right, and the score by period
 // below. Nothing refreshes by itself: the main window calls the 22
-// statistic members and then TeamScore each time the page is shown.
+// statistic members and then TeamScore each time the page is shown. It
+// reads the game it is given and writes nothing back.
 class TeamAverage : public QWidget
 {
 public:
     static constexpr int RowCount = 11;
 
-    explicit TeamAverage(QWidget* parent = nullptr);
+    explicit TeamAverage(const Game& game, QWidget* parent = nullptr);
 
     void FieldGoalsA();
     void FieldGoalsB();
@@ -58,6 +60,7 @@ private:
     // Writes the figure into lblTeamA(k) for team 0, lblTeamB(k) for team 1.
     void Show(int team, int k, const QString& text);
 
+    const Game& game_;
     std::array<QLabel*, RowCount> lblTeamA_{};
     std::array<QLabel*, RowCount> lblAverage_{};
     std::array<QLabel*, RowCount> lblTeamB_{};

@@ -19,7 +19,7 @@ std::unique_ptr<IPrintCommander> NewBoxscore(Game& game)
 
 } // namespace
 
-PanelBoxscorePreview::PanelBoxscorePreview(QWidget* parent, const PropertyBag* saved)
-    : PreviewPanel(BoxscoreNames, NewBoxscore, parent, saved)
+PanelBoxscorePreview::PanelBoxscorePreview(Game& game, QWidget* parent, const PropertyBag* saved)
+    : PreviewPanel(BoxscoreNames, NewBoxscore, game, parent, saved)
 {
 }

@@ -8,5 +8,5 @@ class PanelBoxscorePreview : public PreviewPanel
     Q_OBJECT
 
 public:
-    explicit PanelBoxscorePreview(QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
+    explicit PanelBoxscorePreview(Game& game, QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
 };

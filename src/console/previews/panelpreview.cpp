@@ -19,7 +19,7 @@ std::unique_ptr<IPrintCommander> NewScoreSheet(Game& game)
 
 } // namespace
 
-PanelPreview::PanelPreview(QWidget* parent, const PropertyBag* saved)
-    : PreviewPanel(ScoreSheetNames, NewScoreSheet, parent, saved)
+PanelPreview::PanelPreview(Game& game, QWidget* parent, const PropertyBag* saved)
+    : PreviewPanel(ScoreSheetNames, NewScoreSheet, game, parent, saved)
 {
 }

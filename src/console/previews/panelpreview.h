@@ -8,5 +8,5 @@ class PanelPreview : public PreviewPanel
     Q_OBJECT
 
 public:
-    explicit PanelPreview(QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
+    explicit PanelPreview(Game& game, QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
 };

@@ -86,10 +86,11 @@ void PreviewCanvas::paintEvent(QPaintEvent* event)
     painter.drawImage(event->rect(), image_, event->rect());
 }
 
-PreviewPanel::PreviewPanel(const PreviewPanelNames& names, ReportFactory factory, QWidget* parent,
+PreviewPanel::PreviewPanel(const PreviewPanelNames& names, ReportFactory factory, Game& game, QWidget* parent,
                            const PropertyBag* saved)
     : QWidget(parent)
     , factory_(std::move(factory))
+    , game_(game)
 {
     setFont(ConsoleFont(9));
     view_ = new QWidget(this);
@@ -254,5 +255,5 @@ void PreviewPanel::PrintClicked()
 
 std::unique_ptr<IPrintCommander> PreviewPanel::NewReport() const
 {
-    return factory_(CurrentGame());
+    return factory_(game_);
 }

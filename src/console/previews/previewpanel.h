@@ -59,8 +59,9 @@ struct PreviewPanelNames {
     const char16_t* printTooltip;
 };
 
-// One report as a page on screen at 50, 100 or 200 per cent, in colour or
-// black and white, and printed on the default printer without a dialog.
+// One report of the game it is given as a page on screen at 50, 100 or 200
+// per cent, in colour or black and white, and printed on the default printer
+// without a dialog.
 class PreviewPanel : public QWidget
 {
     Q_OBJECT
@@ -75,9 +76,10 @@ public:
     void ReadProperties(const PropertyBag& bag);
     void WriteProperties(PropertyBag& bag) const;
 
-    // Draws the report of the current game on the canvas; failures reach the caller.
+    // Draws the report of the game as it is now on the canvas; failures reach
+    // the caller.
     void DoPreview();
-    // Prints the report of the current game on the default printer as one
+    // Prints the report of the game as it is now on the default printer as one
     // page; false when there is no printer (the scorer is told so). A report
     // that fails sends nothing. Other failures reach the caller.
     bool DoPrint();
@@ -95,7 +97,8 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
-    PreviewPanel(const PreviewPanelNames& names, ReportFactory factory, QWidget* parent, const PropertyBag* saved);
+    PreviewPanel(const PreviewPanelNames& names, ReportFactory factory, Game& game, QWidget* parent,
+                 const PropertyBag* saved);
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<IPrintCommander> NewReport() const;
 
     ReportFactory factory_;
+    Game& game_;
     quint32 backColor_ = DefaultBackColor;
     int zoom_ = -1;
     QWidget* view_ = nullptr;

@@ -67,7 +67,7 @@ bool PreviewPanel::DoPrint()
         return false;
     }
     // The job's name in a shared queue.
-    printer->setDocName(CurrentGame().FileName());
+    printer->setDocName(game_.FileName());
     const bool monochrome = Monochrome();
     {
         RecordingSurface trial(PrinterPageWidth, PrinterPageHeight);

@@ -35,8 +35,9 @@ bool IsCoachRow(int row)
 
 } // namespace
 
-CoachesGrid::CoachesGrid(QWidget* parent)
+CoachesGrid::CoachesGrid(Game& game, QWidget* parent)
     : QWidget(parent)
+    , game_(game)
     , grid_(new FlexGrid(this))
     , foulMenu_(new PopupMenu(QStringLiteral("mnuCFoul2Title"), QStringLiteral("Cファウル(&E)"), this))
     , highlight_(grid_)
@@ -52,15 +53,15 @@ CoachesGrid::CoachesGrid(QWidget* parent)
     connect(foulMenu_, &PopupMenu::Click, this, [this](int i) { GuardHandler([&] { mnuCFoul2_Click(i); }); });
 }
 
-CoachesGrid::CoachesGrid(QWidget* parent, const PropertyBag& saved)
-    : CoachesGrid(parent)
+CoachesGrid::CoachesGrid(Game& game, QWidget* parent, const PropertyBag& saved)
+    : CoachesGrid(game, parent)
 {
     ReadProperties(saved);
 }
 
-CoachesGrid* CoachesGrid::CreateNew(QWidget* parent)
+CoachesGrid* CoachesGrid::CreateNew(Game& game, QWidget* parent)
 {
-    auto* control = new CoachesGrid(parent);
+    auto* control = new CoachesGrid(game, parent);
     control->ReadProperties({});
     control->grid_->setEnabled(false);
     return control;
@@ -184,13 +185,13 @@ int CoachesGrid::CoachRow(int teamIndex, bool assistant)
     return assistant ? RowAssistantCoachB : RowHeadCoachB;
 }
 
-std::pair<Player*, int> CoachesGrid::GetCoachAndRow(int teamIndex, bool assistant)
+std::pair<Player*, int> CoachesGrid::GetCoachAndRow(int teamIndex, bool assistant) const
 {
-    const Team& team = CurrentGame().Team(teamIndex);
+    const Team& team = game_.Team(teamIndex);
     return {assistant ? &team.ACoach() : &team.Coach(), CoachRow(teamIndex, assistant)};
 }
 
-Player& CoachesGrid::CoachOfRow(int row)
+Player& CoachesGrid::CoachOfRow(int row) const
 {
     if (!IsCoachRow(row))
         RaiseOutOfRange(QStringLiteral("CoachesGrid"));
@@ -271,7 +272,7 @@ void CoachesGrid::mnuCFoul2_Click(int index)
 {
     const int row = grid_->Row();
     Player& coach = CoachOfRow(row);
-    if (index == 0 || !PopupChoiceRecords())
+    if (index == 0 || !PopupChoiceRecords(game_))
         return;
     const QString code = foulMenu_->ItemCaption(index);
     const int before = coach.FoulCount();

@@ -7,6 +7,7 @@
 #include <utility>
 
 class FlexGrid;
+class Game;
 class Player;
 class PopupMenu;
 class PropertyBag;
@@ -37,12 +38,13 @@ public:
 
     // Created inside its window from its saved settings ("BackColorSel" and
     // "Enabled"; a missing one takes its default). This is the main
-    // window's path: the grid takes clicks.
-    CoachesGrid(QWidget* parent, const PropertyBag& saved);
+    // window's path: the grid takes clicks. It shows and records the
+    // coaches of the game it is given.
+    CoachesGrid(Game& game, QWidget* parent, const PropertyBag& saved);
     ~CoachesGrid() override;
 
     // A control newly placed, with no saved settings: its grid takes no input.
-    static CoachesGrid* CreateNew(QWidget* parent);
+    static CoachesGrid* CreateNew(Game& game, QWidget* parent);
 
     // Writes the recorded foul codes of all four coaches (the "D" marks go).
     void ShowResult();
@@ -79,7 +81,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    explicit CoachesGrid(QWidget* parent);
+    CoachesGrid(Game& game, QWidget* parent);
     void InitGrid();
     void InitMenus();
     void ReadProperties(const PropertyBag& bag);
@@ -91,13 +93,14 @@ private:
     // For a disqualified coach: repaints, then "D" after his last foul.
     void MarkDisqualified(int row, const Player& coach);
     // The coach of a team and his row.
-    static std::pair<Player*, int> GetCoachAndRow(int teamIndex, bool assistant);
+    std::pair<Player*, int> GetCoachAndRow(int teamIndex, bool assistant) const;
     // The coach a coach row stands for.
-    static Player& CoachOfRow(int row);
+    Player& CoachOfRow(int row) const;
     void OnClick();
     void mnuCFoul2_Click(int index);
     void PopupCoachFoulMenu();
 
+    Game& game_;
     FlexGrid* grid_;
     PopupMenu* foulMenu_;
     bool enabledResult_ = true;

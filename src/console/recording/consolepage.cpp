@@ -96,7 +96,7 @@ quint32 ColourFor(quint32 code, int team)
     return code;
 }
 
-QWidget* Make(const Item& item, int team, QWidget* page)
+QWidget* Make(const Item& item, int team, QWidget* page, Game& game)
 {
     const QString name = QString::fromUtf8(team == 1 ? item.nameB : item.nameA);
     const QRect rect = Twips(team == 1 ? item.leftB : item.leftA, item.top, item.width, item.height);
@@ -155,7 +155,8 @@ QWidget* Make(const Item& item, int team, QWidget* page)
     }
     case Kind::Coaches:
         // The window's instance comes from its saved settings, so it takes clicks.
-        widget = new CoachesGrid(page, PropertyBag{{QStringLiteral("BackColorSel"), CoachesGrid::DefaultBackColorSel}});
+        widget = new CoachesGrid(game, page,
+                                 PropertyBag{{QStringLiteral("BackColorSel"), CoachesGrid::DefaultBackColorSel}});
         break;
     }
     widget->setObjectName(name);
@@ -167,11 +168,11 @@ QWidget* Make(const Item& item, int team, QWidget* page)
 
 } // namespace
 
-ConsolePage ConsolePage::Build(QWidget* page)
+ConsolePage ConsolePage::Build(QWidget* page, Game& game)
 {
     QHash<QString, QWidget*> made;
     auto add = [&](const Item& item, int team) {
-        QWidget* widget = Make(item, team, page);
+        QWidget* widget = Make(item, team, page, game);
         made.insert(widget->objectName(), widget);
     };
     for (int team = 0; team < 2; ++team) {

@@ -5,6 +5,7 @@
 class ClockSpinner;
 class CoachesGrid;
 class FoulGauge;
+class Game;
 class PlayersGrid;
 class QComboBox;
 class QFrame;
@@ -16,8 +17,9 @@ class QWidget;
 // belong to the page; the window wires them.
 struct ConsolePage
 {
-    // Builds every control of the page onto it from the page's layout table.
-    static ConsolePage Build(QWidget* page);
+    // Builds every control of the page onto it from the page's layout table;
+    // the coaches grid shows the game's coaches.
+    static ConsolePage Build(QWidget* page, Game& game);
 
     std::array<FoulGauge*, 2> gauFoul{};
     std::array<PlayersGrid*, 2> grdPlayers{};

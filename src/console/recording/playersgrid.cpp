@@ -74,6 +74,15 @@ QStringList FoulMenuCaptions()
     return captions;
 }
 
+// The game of the grid's team.
+const Game& GameOf(const Team& team)
+{
+    const Game* game = team.Parent();
+    if (!game)
+        RaiseInvalidArgument(QStringLiteral("PlayersGrid"), QStringLiteral("Team"));
+    return *game;
+}
+
 } // namespace
 
 PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
@@ -249,7 +258,7 @@ void PlayersGrid::PaintResultRows(bool enabled)
                 PaintBlock(firstResultRow, c, lastResultRow, c, fixed);
         }
         PaintBlock(RowTotalScore, firstMemberCol, RowTotalScore, lastMemberCol, fixed);
-        if (CurrentGame().Setting().ShotClockSecond() == 30)
+        if (GameOf(TheTeam()).Setting().ShotClockSecond() == 30)
             PaintBlock(RowTreePointShot, firstMemberCol, RowTreePointShotT, lastMemberCol, fixed);
     }
     grid_->SetRow(row);
@@ -311,7 +320,7 @@ void PlayersGrid::setFFoulResultColor(bool enabled)
 {
     if (!enabled)
         return;
-    const ::Team& team = CurrentGame().Team(FightingFoulTeam);
+    const ::Team& team = GameOf(TheTeam()).Team(FightingFoulTeam);
     for (int i = firstMemberCol; i <= lastMemberCol; ++i) {
         if (team.GameMember(i).IsThownOut())
             RepaintEnabledRows();
@@ -387,7 +396,7 @@ void PlayersGrid::Popup(PopupMenu* menu)
 
 void PlayersGrid::mnuAssist_Click(int index)
 {
-    if (index == 0 || !PopupChoiceRecords())
+    if (index == 0 || !PopupChoiceRecords(GameOf(TheTeam())))
         return;
     const int c = index - 1;
     Player& q = TheTeam().GameMember(c);
@@ -398,7 +407,7 @@ void PlayersGrid::mnuAssist_Click(int index)
 
 void PlayersGrid::mnuFoul_Click(int index)
 {
-    if (index == 0 || !PopupChoiceRecords())
+    if (index == 0 || !PopupChoiceRecords(GameOf(TheTeam())))
         return;
     const int c = grid_->Col();
     Player& p = TheTeam().GameMember(c);
@@ -412,7 +421,7 @@ void PlayersGrid::mnuFoul_Click(int index)
 
 void PlayersGrid::mnuChange_Click(int index)
 {
-    if (index == 0 || !PopupChoiceRecords())
+    if (index == 0 || !PopupChoiceRecords(GameOf(TheTeam())))
         return;
     const int c = grid_->Col();
     const int outNumber = TheTeam().GameMember(c).UniformNumber();

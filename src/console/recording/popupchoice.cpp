@@ -2,7 +2,7 @@
 
 #include "model/game.h"
 
-bool PopupChoiceRecords()
+bool PopupChoiceRecords(const Game& game)
 {
-    return !CurrentGame().IsEnd();
+    return !game.IsEnd();
 }

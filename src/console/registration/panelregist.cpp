@@ -66,8 +66,9 @@ void SelectOption(QRadioButton* option, Handler&& handler)
 
 } // namespace
 
-PanelRegist::PanelRegist(QWidget* parent, const PropertyBag* saved)
+PanelRegist::PanelRegist(Game& game, QWidget* parent, const PropertyBag* saved)
     : QWidget(parent)
+    , game_(game)
 {
     setObjectName(QStringLiteral("PanelRegist"));
     setFont(ConsoleFont(9));
@@ -243,7 +244,7 @@ void PanelRegist::BuildRules()
 
 void PanelRegist::WriteTeamField(int i, RegistTextBox* field)
 {
-    Team& team = CurrentGame().Team(i);
+    Team& team = game_.Team(i);
     const TeamControls& c = teams_[i];
     if (field == c.txtTeamName) {
         team.SetName(field->text());
@@ -257,22 +258,21 @@ void PanelRegist::WriteTeamField(int i, RegistTextBox* field)
 
 void PanelRegist::WriteTournamentField(QWidget* field)
 {
-    Game& game = CurrentGame();
     if (field == dtpTournamentDate_)
-        game.SetTournamentDate(dtpTournamentDate_->Value());
+        game_.SetTournamentDate(dtpTournamentDate_->Value());
     else if (field == txtTournamentTitle_)
-        game.SetTournamentTitle(txtTournamentTitle_->text());
+        game_.SetTournamentTitle(txtTournamentTitle_->text());
     else if (field == txtTournamentNo_)
-        game.SetTournamentNo(txtTournamentNo_->text());
+        game_.SetTournamentNo(txtTournamentNo_->text());
     else if (field == txtTournamentTimeString_)
-        game.SetTournamentTimeString(txtTournamentTimeString_->text());
+        game_.SetTournamentTimeString(txtTournamentTimeString_->text());
     else if (field == txtTournamentPlace_)
-        game.SetTournamentPlace(txtTournamentPlace_->text());
+        game_.SetTournamentPlace(txtTournamentPlace_->text());
 }
 
 QString PanelRegist::GameText(const RegistTextBox* field) const
 {
-    const Game& game = CurrentGame();
+    const Game& game = game_;
     for (int i = 0; i < 2; ++i) {
         const Team& team = game.Team(i);
         const TeamControls& c = teams_[i];
@@ -320,18 +320,18 @@ void PanelRegist::optQuarterMinutes_Click(qint16 Index)
 {
     if (Index < 0 || Index >= QuarterOptionCount)
         return;
-    CurrentGame().Setting().SetQuarterMinutes(Index + 5);
+    game_.Setting().SetQuarterMinutes(Index + 5);
 }
 
 void PanelRegist::optShotClockSecond_Click(int Index)
 {
     switch (Index) {
     case 0:
-        CurrentGame().Setting().SetShotClockSecond(24);
+        game_.Setting().SetShotClockSecond(24);
         emit ShotClockControlsVisible(true);
         break;
     case 1:
-        CurrentGame().Setting().SetShotClockSecond(30);
+        game_.Setting().SetShotClockSecond(30);
         emit ShotClockControlsVisible(true);
         break;
     case 2:
@@ -344,12 +344,12 @@ void PanelRegist::optShotClockSecond_Click(int Index)
 
 void PanelRegist::optTeamFoulMax_Click(int Index)
 {
-    CurrentGame().Setting().SetTeamFoulMax(Index == 0 ? 5 : 7);
+    game_.Setting().SetTeamFoulMax(Index == 0 ? 5 : 7);
 }
 
 void PanelRegist::optPlayerFoulMax_Click(int)
 {
-    CurrentGame().Setting().SetPlayerFoulMax(5);
+    game_.Setting().SetPlayerFoulMax(5);
 }
 
 // ---------------------------------------------------------------- refresh
@@ -359,7 +359,7 @@ void PanelRegist::ShowContents()
     ShowTeam(0);
     ShowTeam(1);
     RebuildClickOrders();
-    const Game& game = CurrentGame();
+    const Game& game = game_;
     txtTournamentTitle_->setText(game.TournamentTitle());
     txtTournamentNo_->setText(game.TournamentNo());
     txtTournamentTimeString_->setText(game.TournamentTimeString());
@@ -391,12 +391,12 @@ void PanelRegist::ShowContents()
 
 QString PanelRegist::GetTeamText(int TeamIndex) const
 {
-    return ::GetTeamText(CurrentGame().Team(TeamIndex));
+    return ::GetTeamText(game_.Team(TeamIndex));
 }
 
 void PanelRegist::SetTeamText(int TeamIndex, const QString& Text)
 {
-    StoreTeamText(CurrentGame().Team(TeamIndex), Text);
+    StoreTeamText(game_.Team(TeamIndex), Text);
     ShowTeam(TeamIndex);
 }
 
@@ -447,13 +447,12 @@ void PanelRegist::cmdClearResult_Click()
                                             "※大会情報やチーム情報はクリアされません。\r\n");
         if (ShowMessageBox(this, MessageIcon::Question, ApplicationTitle(), text, MessageButtons::YesNo) != MessageResult::Yes)
             return;
-        Game& game = CurrentGame();
         for (int t = 0; t < 2; ++t)
-            AssignMissingNumbers(game.Team(t));
+            AssignMissingNumbers(game_.Team(t));
         for (int t = 0; t < 2; ++t)
-            AssignDefaultPositions(game.Team(t));
-        game.SetTeamATurnOverPoint(0);
-        game.SetTeamBTurnOverPoint(0);
+            AssignDefaultPositions(game_.Team(t));
+        game_.SetTeamATurnOverPoint(0);
+        game_.SetTeamBTurnOverPoint(0);
         emit ClearResult();
     });
 }

@@ -10,6 +10,7 @@
 
 class FlexGrid;
 class FlexGridHelper;
+class Game;
 class PropertyBag;
 class QComboBox;
 class QFrame;
@@ -21,8 +22,8 @@ class RegistDatePicker;
 class RegistTextBox;
 class Team;
 
-// The registration page: tournament, rules and both teams of the current
-// game. There is no OK button: every field writes the game when the scorer
+// The registration page: tournament, rules and both teams of the game it
+// is given. There is no OK button: every field writes the game when the scorer
 // leaves it, every rule option when it is clicked, every roster cell when
 // its grid kit reports a change.
 class PanelRegist : public QWidget
@@ -39,9 +40,9 @@ public:
     static constexpr int PanelWidth = 685;
     static constexpr int PanelHeight = 441;
 
-    // Reads the current game (which must exist) for the starter orders.
-    // With saved settings the panel reads BackColor from them.
-    explicit PanelRegist(QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
+    // Reads the game for the starter orders. With saved settings the panel
+    // reads BackColor from them.
+    explicit PanelRegist(Game& game, QWidget* parent = nullptr, const PropertyBag* saved = nullptr);
     ~PanelRegist() override;
 
     // Option handlers; an index without an option does nothing.
@@ -126,6 +127,7 @@ private:
     static void AssignMissingNumbers(Team& team);
     static void AssignDefaultPositions(Team& team);
 
+    Game& game_;
     std::array<TeamControls, 2> teams_;
     QLabel* lblTournament_ = nullptr;
     RegistTextBox* txtTournamentTitle_ = nullptr;

@@ -150,7 +150,7 @@ void PanelRegist::nPiSMClickOrder_ClearAll()
 
 void PanelRegist::RebuildClickOrders()
 {
-    const Game& game = CurrentGame();
+    const Game& game = game_;
     for (int i = 0; i < 2; ++i) {
         StarterClickOrder& order = teams_[i].clickOrder;
         order.Clear();
@@ -163,7 +163,7 @@ void PanelRegist::RebuildClickOrders()
 
 void PanelRegist::ShowTeam(int i)
 {
-    const Team& team = CurrentGame().Team(i);
+    const Team& team = game_.Team(i);
     TeamControls& c = teams_.at(i);
     c.txtTeamName->setText(team.Name());
     c.txtCoach->setText(team.Coach().Name());
@@ -203,7 +203,7 @@ void PanelRegist::UpdatePlayerFromGrid(int i)
     if (row < 1 || row > RosterSize)
         return;
     const QString text = grid->Text();
-    Team& team = CurrentGame().Team(i);
+    Team& team = game_.Team(i);
     Player& player = team.Player(row);
     switch (col) {
     case 1:
@@ -243,7 +243,7 @@ void PanelRegist::UpdatePlayerFromGrid(int i)
 
 void PanelRegist::StoreUniformNumber(int i, int row, const QString& text)
 {
-    Player& player = CurrentGame().Team(i).Player(row);
+    Player& player = game_.Team(i).Player(row);
     const int number = UniformNumberFromText(text);
     try {
         player.CheckMayShareNumber(number);
@@ -288,7 +288,7 @@ void PanelRegist::CommitEditing()
         }
         if (focused && (focused == dtpTournamentDate_ || dtpTournamentDate_->isAncestorOf(focused))) {
             dtpTournamentDate_->interpretText();
-            if (dtpTournamentDate_->Value() != CurrentGame().TournamentDate())
+            if (dtpTournamentDate_->Value() != game_.TournamentDate())
                 WriteTournamentField(dtpTournamentDate_);
         }
         for (int i = 0; i < 2; ++i) {

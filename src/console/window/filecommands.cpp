@@ -96,7 +96,7 @@ void FileCommands::LoadGame(const QString& name)
     host_.RefreshAll();
     if (game_.Quarter() == QuarterCode::GameOver)
         host_.SetGameOverState();
-    host_.SelectPage(0);
+    host_.SelectPage(Page::Regist);
 }
 
 bool FileCommands::SaveGame(bool saveAs)

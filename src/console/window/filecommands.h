@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/shared/pages.h"
+
 #include <QString>
 
 class Game;
@@ -23,7 +25,7 @@ public:
     virtual void SetStandbyState() = 0;
     virtual void SetGameOverState() = 0;
     virtual void RefreshAll() = 0;
-    virtual void SelectPage(int page) = 0;
+    virtual void SelectPage(Page page) = 0;
     virtual QString GetOpenFileName(const QString& fileName, const QString& filter) = 0;
     virtual QString GetSaveFileName(const QString& fileName, const QString& filter) = 0;
     virtual void PrintScoreSheet() = 0;

@@ -6,6 +6,7 @@
 #include "console/window/pagecontainer.h"
 #include "console/registration/panelregist.h"
 #include "console/recording/playersgrid.h"
+#include "console/recording/popupchoice.h"
 #include "console/average/teamaverage.h"
 #include "model/game.h"
 #include "model/mconst.h"
@@ -21,6 +22,8 @@
 
 frmMain::frmMain(TickClock* clock, QWidget* parent)
     : QMainWindow(parent)
+    // Taken before the load: the pages are built on the game they show.
+    , gmCurrent_(&CurrentGame())
     , clock_(clock ? clock : new TimerTickClock(this))
     , clocks_(new ConsoleClocks(*clock_, this))
 {
@@ -43,7 +46,7 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     BuildToolbar(central);
     BuildScoreboard(central);
     BuildPages(central);
-    console_ = ConsolePage::Build(picView_[1]);
+    console_ = ConsolePage::Build(picView_[1], *gmCurrent_);
     WireConsolePage();
     BuildJournalPage(picView_[2]);
     BuildRecordingMenus();
@@ -61,7 +64,6 @@ void frmMain::Form_Load()
 {
     helpFilePath_ = AddTrailingBackslash(QCoreApplication::applicationDirPath()) + QStringLiteral("KRVX-HTMLHelp.html");
     GuardHandler([this] {
-        gmCurrent_ = &CurrentGame();
         gmCurrent_->SetConsole(this);
         clocks_->SetGame(gmCurrent_);
         for (int t = 0; t < 2; ++t)
@@ -105,6 +107,11 @@ void frmMain::closeEvent(QCloseEvent* event)
     // the window and its game end only then (main). The box holds nothing of
     // either.
     event->accept();
+}
+
+bool frmMain::PopupChoiceRecords() const
+{
+    return ::PopupChoiceRecords(*gmCurrent_);
 }
 
 // ---------------------------------------------------------------- IConsole

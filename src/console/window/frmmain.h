@@ -2,6 +2,7 @@
 
 #include "console/recording/consoleclocks.h"
 #include "console/recording/consolepage.h"
+#include "console/shared/pages.h"
 #include "model/iconsole.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class FlexGrid;
 class FileCommands;
@@ -41,7 +43,7 @@ class frmMain : public QMainWindow, public IConsole
 public:
     using TimeOutStateRecord = ::TimeOutStateRecord;
 
-    static constexpr int PageCount = 6;
+    static constexpr int PageCount = ::PageCount;
     // Practice, four quarters and two overtimes.
     static constexpr int JournalTabCount = 7;
 
@@ -114,6 +116,7 @@ public:
     void cmdTimeOut_Click(int t);
     void CmbDeffenceStyle_Click(int t);
     void cmd24Reset_Click();
+    // The tab control's click, with the tab shown before.
     void tabView_Click(int previousTab);
     void Toolbar_ButtonClick(const QString& key);
     void mnuHelpTOC_Click();
@@ -170,8 +173,14 @@ private:
     // frmmain_pages.cpp
     void BuildScoreboard(QWidget* central);
     void BuildPages(QWidget* central);
-    void ShowPage(int page);
-    QWidget* PageWidget(int page) const;
+    // Moves between pages: hides the previous one, shows the selected one,
+    // checks the registration page on leaving it.
+    void PageChanged(std::optional<Page> previous);
+    void ShowPage(Page page);
+    QWidget* PageWidget(Page page) const;
+    Page CurrentPage() const;
+    // Selecting another page raises the tab control's click.
+    void SelectPage(Page page);
     // Fills the comparison page from the current game; errors pass on.
     void Average();
     // frmmain_previews.cpp
@@ -179,7 +188,7 @@ private:
     void LoadPreviewPanels();
     // The score sheet or box score drawn afresh when its page is shown;
     // errors pass on.
-    void ShowPreview(int page);
+    void ShowPreview(Page page);
     // frmmain_console.cpp
     void WireConsolePage();
     void ReflectClocks();
@@ -204,6 +213,9 @@ private:
     FileCommands Files();
     // frmmain.cpp
     void Form_Load();
+    // Whether a choice from one of the window's recording popups may still
+    // record in its game.
+    bool PopupChoiceRecords() const;
 
     QPointer<Game> gmCurrent_;
     TickClock* clock_ = nullptr;

@@ -10,7 +10,6 @@
 #include "model/game.h"
 #include "model/startup.h"
 #include "platform/filedialogs.h"
-#include "platform/tabs.h"
 
 // The window as the file commands see it.
 class MainWindowFileHost final : public FileCommandsHost
@@ -28,7 +27,7 @@ public:
     void SetStandbyState() override { window_.SetStandbyState(); }
     void SetGameOverState() override { window_.SetGameOverState(); }
     void RefreshAll() override { window_.RefreshAll(); }
-    void SelectPage(int page) override { window_.tabView_->SetTab(page); }
+    void SelectPage(Page page) override { window_.SelectPage(page); }
     QString GetOpenFileName(const QString& fileName, const QString& filter) override
     {
         return window_.GetOpenFileName(fileName, filter);

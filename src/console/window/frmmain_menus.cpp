@@ -4,7 +4,6 @@
 #include "console/shared/consolelayout.h"
 #include "console/window/frmversion.h"
 #include "platform/consolehelp.h"
-#include "platform/tabs.h"
 #include "platform/toolbar.h"
 #include "util/ui/guardedconnect.h"
 
@@ -56,14 +55,9 @@ void frmMain::BuildMenus()
     command(MenuItem(file, "mnuFileExit", QStringLiteral("終了(&X)"), QKeySequence()), &frmMain::mnuFileExit_Click);
 
     QMenu* view = addMenu("mnuView", QStringLiteral("表示(&V)"));
-    const char* const viewNames[PageCount] = {"mnuViewRegist",   "mnuViewGameRecord",      "mnuViewJuarnal",
-                                              "mnuViewPreview",  "mnuViewBoxScorePreview", "mnuViewAveragePreview"};
-    const char* const viewCaptions[PageCount] = {"チーム登録＆設定(&R)", "ゲーム記録(&G)",     "ジャーナル(&J)",
-                                                 "スコアシート(&P)",     "ボックススコア(&K)", "チームアベレージ(&H)"};
-    for (int page = 0; page < PageCount; ++page) {
-        QAction* item = MenuItem(view, viewNames[page], QString::fromUtf8(viewCaptions[page]),
-                                 QKeySequence(Qt::Key_F2 + page));
-        ConnectGuarded(item, &QAction::triggered, this, [this, page] { tabView_->SetTab(page); });
+    for (const PageEntry& entry : PageTable) {
+        QAction* item = MenuItem(view, entry.menuName, QString::fromUtf8(entry.menuCaption), QKeySequence(entry.shortcut));
+        ConnectGuarded(item, &QAction::triggered, this, [this, page = entry.page] { SelectPage(page); });
     }
 
     QMenu* help = addMenu("mnuHelp", QStringLiteral("ヘルプ(&S)"));
@@ -80,44 +74,29 @@ void frmMain::BuildToolbar(QWidget* central)
     Toolbar_ = new Toolbar(central);
     Toolbar_->setObjectName(QStringLiteral("Toolbar"));
     Toolbar_->setGeometry(0, 0, central->width(), 28);
-    struct Entry
-    {
-        const char* key;
-        const char* toolTip;
-        const char* image;
-        bool gapAfter;
+    auto button = [this](const char* key, const char* toolTip, const char* image) {
+        Toolbar_->AddButton(QLatin1String(key), ToolbarImage(QLatin1String(image)), QString::fromUtf8(toolTip));
     };
-    static const Entry entries[] = {
-        {"New", "新規作成 Ctrl + N", "New", false},
-        {"Open", "開く... Ctrl + O", "Open", false},
-        {"Save", "保存 Ctrl + S", "Save", false},
-        {"Print", "スコアシート印刷 Ctrl + P", "Print", false},
-        {"BoxscorePrint", "ボックススコア印刷 Ctrl + L", "BoxscorePrint", true},
-        {"Regist", "チーム登録＆設定 F2", "Regist", false},
-        {"GameRecord", "ゲーム記録 F3", "GameRecord", false},
-        {"Journal", "ジャーナル F4", "Journal", false},
-        {"Preview", "スコアシートプレビュー F5", "Preview", false},
-        {"PanelBoxscorePreview", "ボックススコア F6", "Stats", false},
-        {"AveragePreview", "チームアベレージ F7", "Average", true},
-        {"Help", "ヘルプ F1", "Help", true},
-        {"Exit", "", "Exit", false},
-    };
-    for (const Entry& entry : entries) {
-        Toolbar_->AddButton(QLatin1String(entry.key), ToolbarImage(QLatin1String(entry.image)),
-                            QString::fromUtf8(entry.toolTip));
-        if (entry.gapAfter)
-            Toolbar_->AddGap();
-    }
+    button("New", "新規作成 Ctrl + N", "New");
+    button("Open", "開く... Ctrl + O", "Open");
+    button("Save", "保存 Ctrl + S", "Save");
+    button("Print", "スコアシート印刷 Ctrl + P", "Print");
+    button("BoxscorePrint", "ボックススコア印刷 Ctrl + L", "BoxscorePrint");
+    Toolbar_->AddGap();
+    for (const PageEntry& entry : PageTable)
+        button(entry.toolbarKey, entry.toolTip, entry.toolbarImage);
+    Toolbar_->AddGap();
+    button("Help", "ヘルプ F1", "Help");
+    Toolbar_->AddGap();
+    button("Exit", "", "Exit");
     ConnectGuarded(Toolbar_, &Toolbar::ButtonClick, this, [this](const QString& key) { Toolbar_ButtonClick(key); });
 }
 
 void frmMain::Toolbar_ButtonClick(const QString& key)
 {
-    static const char* const pageKeys[PageCount] = {"Regist",  "GameRecord",           "Journal",
-                                                    "Preview", "PanelBoxscorePreview", "AveragePreview"};
-    for (int page = 0; page < PageCount; ++page) {
-        if (key == QLatin1String(pageKeys[page])) {
-            tabView_->SetTab(page);
+    for (const PageEntry& entry : PageTable) {
+        if (key == QLatin1String(entry.toolbarKey)) {
+            SelectPage(entry.page);
             return;
         }
     }

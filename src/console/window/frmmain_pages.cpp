@@ -20,19 +20,6 @@
 #include <QLabel>
 #include <QTabBar>
 
-namespace {
-
-const char* const PageCaptions[frmMain::PageCount] = {
-    "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアべレージ",
-};
-const char* const PageTitles[frmMain::PageCount] = {
-    "チーム登録＆設定", "ゲーム記録", "ジャーナル", "スコアシート", "ボックススコア", "チームアベレージ",
-};
-
-constexpr int AveragePage = 5;
-
-} // namespace
-
 void frmMain::BuildScoreboard(QWidget* central)
 {
     for (int t = 0; t < 2; ++t) {
@@ -65,8 +52,8 @@ void frmMain::BuildPages(QWidget* central)
     tabView_->setObjectName(QStringLiteral("tabView"));
     tabView_->setToolTip(QStringLiteral("Ctrlキー+Tabキーで移動します。"));
     tabView_->setGeometry(Twips(60, 1020, 10455, 7095));
-    for (const char* caption : PageCaptions)
-        tabView_->AddTab(QString::fromUtf8(caption));
+    for (const PageEntry& entry : PageTable)
+        tabView_->AddTab(QString::fromUtf8(entry.caption));
     QFrame* area = tabView_->PageArea();
     area->resize(tabView_->width(), tabView_->height() - tabView_->TabBar()->sizeHint().height());
 
@@ -82,7 +69,7 @@ void frmMain::BuildPages(QWidget* central)
         ConnectGuarded(picView_[i], &PageContainer::GotFocus, this, [this] { tabView_->setFocus(); });
     }
     BuildPreviewPanels(area, containerRect);
-    TeamAverage_ = new TeamAverage(area);
+    TeamAverage_ = new TeamAverage(*gmCurrent_, area);
     TeamAverage_->setObjectName(QStringLiteral("TeamAverage"));
     TeamAverage_->setGeometry(containerRect);
 
@@ -91,37 +78,46 @@ void frmMain::BuildPages(QWidget* central)
     // the free right end of the tab row instead, over nothing that takes a click.
     QTabBar* bar = tabView_->TabBar();
     const int titleHeight = PixelsFromTwips(180);
-    for (int page = 0; page < PageCount; ++page) {
-        const QByteArray name = "Label" + QByteArray::number(page + 2);
-        QLabel*& title = pageTitles_[page];
-        title = ConsoleLabel(tabView_, name.constData(), QString::fromUtf8(PageTitles[page]), QRect(), ConsoleFont(9));
+    for (const PageEntry& entry : PageTable) {
+        QLabel*& title = pageTitles_[PageIndex(entry.page)];
+        title = ConsoleLabel(tabView_, entry.titleName, QString::fromUtf8(entry.title), QRect(), ConsoleFont(9));
         const int width = title->sizeHint().width();
         title->setGeometry(inside.right() + 1 - width, (bar->sizeHint().height() - titleHeight) / 2, width, titleHeight);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         SetTextColour(title, ColourCode::Blue);
-        title->setVisible(page == 0);
+        title->setVisible(entry.page == Page::Regist);
         title->raise();
     }
     ConnectGuarded(tabView_, &TabView::Click, this, [this](int previous) { tabView_Click(previous); });
 }
 
-QWidget* frmMain::PageWidget(int page) const
+QWidget* frmMain::PageWidget(Page page) const
 {
     switch (page) {
-    case 0:
+    case Page::Regist:
         return PanelRegist_;
-    case 1:
-    case 2:
-        return picView_[page];
-    case 3:
+    case Page::GameRecord:
+    case Page::Journal:
+        // picView(1) and picView(2) carry their pages' numbers.
+        return picView_[PageIndex(page)];
+    case Page::ScoreSheet:
         return PanelPreview_;
-    case 4:
+    case Page::BoxScore:
         return PanelBoxscorePreview_;
-    case 5:
+    case Page::Average:
         return TeamAverage_;
-    default:
-        return nullptr;
     }
+    return nullptr;
+}
+
+Page frmMain::CurrentPage() const
+{
+    return PageAt(tabView_->Tab()).value_or(Page::Regist);
+}
+
+void frmMain::SelectPage(Page page)
+{
+    tabView_->SetTab(PageIndex(page));
 }
 
 void frmMain::Average()
@@ -129,37 +125,41 @@ void frmMain::Average()
     TeamAverage_->FillAll();
 }
 
-void frmMain::ShowPage(int page)
+void frmMain::ShowPage(Page page)
 {
-    if (QWidget* container = PageWidget(page))
-        container->show();
-    for (int i = 0; i < PageCount; ++i)
-        pageTitles_[i]->setVisible(i == page);
+    PageWidget(page)->show();
+    for (const PageEntry& entry : PageTable)
+        pageTitles_[PageIndex(entry.page)]->setVisible(entry.page == page);
 }
 
 void frmMain::tabView_Click(int previousTab)
 {
+    PageChanged(PageAt(previousTab));
+}
+
+void frmMain::PageChanged(std::optional<Page> previous)
+{
     // A field still focused (a tab click takes no focus) counts before the check.
-    if (previousTab == 0)
+    if (previous == Page::Regist)
         PanelRegist_->CommitEditing();
-    if (QWidget* container = PageWidget(previousTab))
-        container->hide();
-    if (previousTab == 1)
+    if (previous)
+        PageWidget(*previous)->hide();
+    if (previous == Page::GameRecord)
         PauseIfRunning();
-    ShowPage(tabView_->Tab());
-    if (tabView_->Tab() == AveragePage)
+    const Page shown = CurrentPage();
+    ShowPage(shown);
+    if (shown == Page::Average)
         Average();
 
-    if (previousTab == 0) {
+    if (previous == Page::Regist) {
         const QString problems = gmCurrent_->Validate();
         if (!problems.isEmpty()) {
             ShowMessageBox(this, MessageIcon::Exclamation, ApplicationTitle(), problems);
-            tabView_->SetTab(0);
+            SelectPage(Page::Regist);
             return;
         }
     }
-    if (tabView_->Tab() == 1)
+    if (shown == Page::GameRecord)
         RefreshPlayerGrids();
-    ShowPreview(tabView_->Tab());
+    ShowPreview(shown);
 }
-

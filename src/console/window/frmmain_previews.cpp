@@ -6,19 +6,12 @@
 #include "console/previews/panelboxscorepreview.h"
 #include "console/previews/panelpreview.h"
 
-namespace {
-
-constexpr int ScoreSheetPage = 3;
-constexpr int BoxScorePage = 4;
-
-} // namespace
-
 void frmMain::BuildPreviewPanels(QWidget* area, const QRect& rect)
 {
-    PanelPreview_ = new ::PanelPreview(area);
+    PanelPreview_ = new ::PanelPreview(*gmCurrent_, area);
     PanelPreview_->setObjectName(QStringLiteral("PanelPreview"));
     PanelPreview_->setGeometry(rect);
-    PanelBoxscorePreview_ = new ::PanelBoxscorePreview(area);
+    PanelBoxscorePreview_ = new ::PanelBoxscorePreview(*gmCurrent_, area);
     PanelBoxscorePreview_->setObjectName(QStringLiteral("PanelBoxscorePreview"));
     PanelBoxscorePreview_->setGeometry(rect);
 }
@@ -31,10 +24,10 @@ void frmMain::LoadPreviewPanels()
     }
 }
 
-void frmMain::ShowPreview(int page)
+void frmMain::ShowPreview(Page page)
 {
-    if (page == ScoreSheetPage)
+    if (page == Page::ScoreSheet)
         PanelPreview_->DoPreview();
-    else if (page == BoxScorePage)
+    else if (page == Page::BoxScore)
         PanelBoxscorePreview_->DoPreview();
 }

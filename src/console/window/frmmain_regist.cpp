@@ -6,7 +6,7 @@
 
 void frmMain::BuildRegistPage(QWidget* area, const QRect& rect)
 {
-    PanelRegist_ = new ::PanelRegist(area);
+    PanelRegist_ = new ::PanelRegist(*gmCurrent_, area);
     PanelRegist_->setGeometry(rect);
     ConnectGuarded(PanelRegist_, &PanelRegist::ChangeTeamName, this, [this](qint16 t) { PanelRegist_ChangeTeamName(t); });
     ConnectGuarded(PanelRegist_, &PanelRegist::ClearResult, this, [this] { PanelRegist_ClearResult(); });

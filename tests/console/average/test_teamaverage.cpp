@@ -38,7 +38,7 @@ protected:
     Player& PlayerA(int slot) { return game_.Team(0).Player(slot); }
 
     Game& game_;
-    TeamAverage view_;
+    TeamAverage view_{game_};
 };
 
 TEST_F(TeamAverageTest, DemonstrationGame)
@@ -130,6 +130,21 @@ TEST_F(CleanTeamAverage, CountBeyondSixteenBitsFailsAndKeepsEarlierTexts)
     }
     EXPECT_EQ(A(9), QStringLiteral("0"));
     EXPECT_EQ(A(4), QString());
+}
+
+// The page reads the game it was given, even beside another current game.
+TEST_F(TeamAverageTest, ShowsTheGameItWasGiven)
+{
+    Game other;
+    other.Init();
+    other.Team(0).Player(1).SetTopicCount(TopicTypeCode::Assist, 6);
+    other.Team(1).SetQuarterScore(2, 12);
+    TeamAverage page(other);
+    page.FillAll();
+    EXPECT_EQ(page.lblTeamA(4)->text(), QStringLiteral("6"));
+    EXPECT_EQ(page.MSFlexGrid1()->TextMatrix(2, 2), QStringLiteral("12"));
+    EXPECT_EQ(page.MSFlexGrid1()->TextMatrix(1, 1), QStringLiteral("0"));
+    other.Term();
 }
 
 struct OvertimeCase {

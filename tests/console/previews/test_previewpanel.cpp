@@ -81,7 +81,7 @@ protected:
     {
         ASSERT_TRUE(work.isValid());
         StartMainGame();
-        panel = std::make_unique<PanelPreview>();
+        panel = std::make_unique<PanelPreview>(CurrentGame());
         panel->resize(685, 441); // 10275 by 6615 twips
         panel->show();
     }
@@ -162,7 +162,7 @@ TEST_F(PreviewPanelTest, ControlsCarryTheirNamesCaptionsTooltipsAndPlaces)
 
 TEST_F(PreviewPanelTest, BoxScorePanelDiffersOnlyInNamesCaptionsAndItsHiddenColourChoice)
 {
-    panel = std::make_unique<PanelBoxscorePreview>();
+    panel = std::make_unique<PanelBoxscorePreview>(CurrentGame());
     panel->resize(685, 441);
     panel->show();
     for (const char* name : {"BoxscorePicView", "picBCanvas", "BvsbView", "BhsbView", "CmdBCorner", "BfrmZoom",
@@ -459,7 +459,7 @@ TEST_F(PreviewPanelTest, BackColourIsStoredAndSetOnThePanelAndBothFrames)
     EXPECT_EQ(bag.Count(), 0);
 
     const PropertyBag stored{{QStringLiteral("BackColor"), quint32(0x123456)}};
-    PanelPreview restored(nullptr, &stored);
+    PanelPreview restored(CurrentGame(), nullptr, &stored);
     EXPECT_EQ(restored.BackColor(), 0x123456u);
     EXPECT_EQ(restored.palette().color(QPalette::Window), QColor(0x56, 0x34, 0x12));
     // Restoring leaves the frames as built.

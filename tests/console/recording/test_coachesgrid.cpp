@@ -40,7 +40,7 @@ protected:
         game.ClearResult();
         game.SetQuarter(QuarterCode::First);
         host.resize(200, 160);
-        grid = std::make_unique<CoachesGrid>(&host, PropertyBag{{"BackColorSel", selBack}});
+        grid = std::make_unique<CoachesGrid>(game, &host, PropertyBag{{"BackColorSel", selBack}});
         grid->setObjectName(QStringLiteral("CoachesGrid1"));
         grid->setGeometry(10, 10, PixelsFromTwips(1575), PixelsFromTwips(1455));
         grid->ShowResult();
@@ -446,7 +446,7 @@ TEST_F(CoachesGridTest, SavedSettingsRoundTripLeavingDefaultsOut)
     grid->WriteProperties(bag);
     EXPECT_EQ(bag.Count(), 0); // 0xC000 and "not enabled" are the defaults
 
-    CoachesGrid other(&host, PropertyBag{{"Enabled", true}, {"BackColorSel", 0x123456}});
+    CoachesGrid other(game, &host, PropertyBag{{"Enabled", true}, {"BackColorSel", 0x123456}});
     EXPECT_EQ(other.BackColorSel(), 0x123456u);
     EXPECT_EQ(other.Grid()->BackColorSel(), 0x123456u);
     EXPECT_TRUE(other.SavedEnabled());
@@ -458,7 +458,7 @@ TEST_F(CoachesGridTest, SavedSettingsRoundTripLeavingDefaultsOut)
     EXPECT_EQ(bag.Names(), (QStringList{"BackColorSel", "Enabled"}));
     EXPECT_EQ(bag.ReadProperty(QStringLiteral("BackColorSel")).toUInt(), 0x123456u);
 
-    CoachesGrid fromDefaults(&host, PropertyBag{});
+    CoachesGrid fromDefaults(game, &host, PropertyBag{});
     EXPECT_EQ(fromDefaults.BackColorSel(), CoachesGrid::DefaultBackColorSel);
     EXPECT_FALSE(fromDefaults.SavedEnabled());
     EXPECT_TRUE(fromDefaults.Grid()->isEnabled());
@@ -467,7 +467,7 @@ TEST_F(CoachesGridTest, SavedSettingsRoundTripLeavingDefaultsOut)
 // Only a control newly placed, with no saved settings at all, takes no input.
 TEST_F(CoachesGridTest, NewlyPlacedControlTakesNoInput)
 {
-    std::unique_ptr<CoachesGrid> placed(CoachesGrid::CreateNew(&host));
+    std::unique_ptr<CoachesGrid> placed(CoachesGrid::CreateNew(game, &host));
     placed->setGeometry(10, 10, PixelsFromTwips(1575), PixelsFromTwips(1455));
     placed->raise();
     placed->show();

@@ -421,7 +421,7 @@ TEST_F(PanelFixture, BackColorIsASavedSetting)
     panel->SetBackColor(0x8000000F);
     panel->WriteProperties(bag);
     EXPECT_EQ(bag.Names(), QStringList{QStringLiteral("BackColor")});
-    PanelRegist again(nullptr, &bag);
+    PanelRegist again(game(), nullptr, &bag);
     EXPECT_EQ(again.BackColor(), 0x8000000Fu);
 }
 

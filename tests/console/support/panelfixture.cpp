@@ -12,7 +12,7 @@ void PanelFixture::SetUp()
     StartMainGame();
     host = std::make_unique<QWidget>();
     host->resize(685, 470);
-    panel = new PanelRegist(host.get());
+    panel = new PanelRegist(game(), host.get());
     panel->resize(PanelRegist::PanelWidth, PanelRegist::PanelHeight);
     elsewhere = new QLineEdit(host.get());
     elsewhere->setObjectName(QStringLiteral("elsewhere"));

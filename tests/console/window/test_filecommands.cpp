@@ -32,7 +32,7 @@ public:
     void SetStandbyState() override { log << QStringLiteral("standby"); }
     void SetGameOverState() override { log << QStringLiteral("gameover"); }
     void RefreshAll() override { log << QStringLiteral("refresh"); }
-    void SelectPage(int page) override { log << QStringLiteral("page%1").arg(page); }
+    void SelectPage(Page page) override { log << QStringLiteral("page%1").arg(PageIndex(page)); }
     QString GetOpenFileName(const QString& fileName, const QString& filter) override
     {
         log << QStringLiteral("open:") + fileName;

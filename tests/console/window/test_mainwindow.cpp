@@ -125,6 +125,30 @@ TEST_F(MainWindowTest, MenusKeepTheirItemsInOrderWithShortcuts)
         EXPECT_NE(window->findChild<QMenu*>(QLatin1String(popup)), nullptr) << popup;
 }
 
+// Each page is named alike in its tab, its title, its view item and its
+// toolbar button; only the tab of the comparison page writes "べ" in hiragana.
+TEST_F(MainWindowTest, ViewMenuAndToolbarNameEveryPageInTabOrder)
+{
+    QStringList items;
+    for (QAction* action : window->findChild<QMenu*>(QStringLiteral("mnuView"))->actions())
+        items << action->objectName() + QLatin1Char(' ') + action->text() + QLatin1Char(' ') +
+                     action->shortcut().toString();
+    EXPECT_EQ(items, (QStringList{"mnuViewRegist チーム登録＆設定(&R) F2", "mnuViewGameRecord ゲーム記録(&G) F3",
+                                  "mnuViewJuarnal ジャーナル(&J) F4", "mnuViewPreview スコアシート(&P) F5",
+                                  "mnuViewBoxScorePreview ボックススコア(&K) F6",
+                                  "mnuViewAveragePreview チームアベレージ(&H) F7"}));
+
+    // Gaps after the prints, after the pages and after help.
+    QStringList buttons;
+    for (QAction* action : window->findChild<Toolbar*>(QStringLiteral("Toolbar"))->actions())
+        buttons << (action->isSeparator() ? QStringLiteral("|") : Toolbar::KeyOf(action) + QLatin1Char(' ') + action->toolTip());
+    EXPECT_EQ(buttons, (QStringList{"New 新規作成 Ctrl + N", "Open 開く... Ctrl + O", "Save 保存 Ctrl + S",
+                                    "Print スコアシート印刷 Ctrl + P", "BoxscorePrint ボックススコア印刷 Ctrl + L", "|",
+                                    "Regist チーム登録＆設定 F2", "GameRecord ゲーム記録 F3", "Journal ジャーナル F4",
+                                    "Preview スコアシートプレビュー F5", "PanelBoxscorePreview ボックススコア F6",
+                                    "AveragePreview チームアベレージ F7", "|", "Help ヘルプ F1", "|", "Exit "}));
+}
+
 struct PageRoute
 {
     const char* viewItem;
