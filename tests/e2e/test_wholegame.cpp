@@ -19,6 +19,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "platform/tabs.h"
 #include "reports/rboxscorecommander.h"
 #include "reports/scoresheetcommander.h"

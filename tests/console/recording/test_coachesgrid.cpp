@@ -8,6 +8,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "util/soundcues.h"
 #include "util/ui/errorbox.h"
 #include "support/recordingerrorbox.h"

@@ -11,6 +11,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 
 #include <QDir>
 #include <QMenu>

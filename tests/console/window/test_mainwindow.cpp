@@ -8,6 +8,7 @@
 #include "console/recording/foulgauge.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "platform/tabs.h"
 #include "platform/toolbar.h"
 
