@@ -10,6 +10,7 @@
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
 #include "util/soundcues.h"
+#include "util/ui/colourcode.h"
 #include "util/ui/errorbox.h"
 
 #include <QCursor>
@@ -21,8 +22,6 @@ const QString keyBackColorSel = QStringLiteral("BackColorSel");
 const QString keyEnabled = QStringLiteral("Enabled");
 
 constexpr int controlHeightTwips = 1455;
-constexpr quint32 red = 0x0000FF;
-constexpr quint32 blue = 0xFF0000;
 constexpr int benchFoulItem = 2;
 
 const char* const rowCaptions[CoachesGrid::RowCount] = {"Aチーム", "Hコーチ", "Aコーチ", "Bチーム", "Hコーチ", "Aコーチ"};
@@ -105,12 +104,12 @@ void CoachesGrid::InitGrid()
     grid_->SetCellAlignment(FlexAlign::CenterCenter);
     grid_->SetFillStyle(FlexFill::Single);
 
-    PaintRow(RowTeamB, blue, true);
-    PaintRow(RowHeadCoachB, blue, false);
-    PaintRow(RowAssistantCoachB, blue, false);
-    PaintRow(RowTeamA, red, true);
-    PaintRow(RowHeadCoachA, red, false);
-    PaintRow(RowAssistantCoachA, red, false);
+    PaintRow(RowTeamB, ColourCode::Blue, true);
+    PaintRow(RowHeadCoachB, ColourCode::Blue, false);
+    PaintRow(RowAssistantCoachB, ColourCode::Blue, false);
+    PaintRow(RowTeamA, ColourCode::Red, true);
+    PaintRow(RowHeadCoachA, ColourCode::Red, false);
+    PaintRow(RowAssistantCoachA, ColourCode::Red, false);
 
     grid_->SetGridLines(grid_->GridLinesFixed());
     grid_->SetRow(RowHeadCoachA);

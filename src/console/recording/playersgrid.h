@@ -2,6 +2,7 @@
 
 #include "console/recording/fightingfoulteam.h"
 #include "console/recording/playersgridhighlight.h"
+#include "util/ui/colourcode.h"
 
 #include <QWidget>
 
@@ -22,7 +23,7 @@ class PlayersGrid : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr quint32 DefaultBackColorSel = 0x8000000D;
+    static constexpr quint32 DefaultBackColorSel = ColourCode::Highlight;
     static constexpr quint32 DefaultTeamColor = 0;
 
     enum Row {
