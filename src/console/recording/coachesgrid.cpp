@@ -18,7 +18,6 @@
 
 namespace {
 
-const QString keyBackColorSel = QStringLiteral("BackColorSel");
 const QString keyEnabled = QStringLiteral("Enabled");
 
 constexpr int controlHeightTwips = 1455;
@@ -35,12 +34,9 @@ bool IsCoachRow(int row)
 } // namespace
 
 CoachesGrid::CoachesGrid(QWidget* parent)
-    : QWidget(parent)
-    , grid_(new FlexGrid(this))
+    : StatisticsGrid(parent, DefaultBackColorSel)
     , foulMenu_(new PopupMenu(QStringLiteral("mnuCFoul2Title"), QStringLiteral("Cファウル(&E)"), this))
-    , highlight_(grid_)
 {
-    grid_->setObjectName(QStringLiteral("MSFlexGrid"));
     // Events arrive only after the grid is set up, so set-up moves raise none.
     InitGrid();
     InitMenus();
@@ -139,35 +135,19 @@ void CoachesGrid::InitMenus()
     }
 }
 
-void CoachesGrid::ReadProperties(const PropertyBag& bag)
+void CoachesGrid::ReadOwnProperties(const PropertyBag& bag)
 {
-    grid_->SetBackColorSel(ReadColorProperty(bag, keyBackColorSel, DefaultBackColorSel));
-    highlight_.HighlightCurrentCell();
     savedEnabled_ = bag.ReadProperty(keyEnabled, DefaultEnabled).toBool();
 }
 
-void CoachesGrid::WriteProperties(PropertyBag& bag) const
+void CoachesGrid::WriteOwnProperties(PropertyBag& bag) const
 {
-    // Entries from an earlier save would keep their old places.
-    bag.Clear();
-    bag.WriteProperty(keyBackColorSel, BackColorSel(), DefaultBackColorSel);
     bag.WriteProperty(keyEnabled, savedEnabled_, DefaultEnabled);
 }
 
 void CoachesGrid::resizeEvent(QResizeEvent* event)
 {
     grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(controlHeightTwips));
-}
-
-quint32 CoachesGrid::BackColorSel() const
-{
-    return grid_->BackColorSel();
-}
-
-void CoachesGrid::SetBackColorSel(quint32 color)
-{
-    grid_->SetBackColorSel(color);
-    highlight_.HighlightCurrentCell();
 }
 
 void CoachesGrid::SetEnabledResult(bool enabled)
