@@ -4,7 +4,7 @@
 #include "console/support/consolefixture.h"
 #include "console/support/inkedpixels.h"
 #include "console/support/pdfprinterseam.h"
-#include "console/support/typing.h"
+#include "support/typing.h"
 
 #include "console/recording/coachesgrid.h"
 #include "console/recording/foulgauge.h"
@@ -104,20 +104,6 @@ protected:
         QTabBar* bar = tabs->TabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         ASSERT_EQ(tabs->Tab(), tab);
-    }
-    // Focuses the field and types over its text; the next field's focus writes it.
-    void TypeInto(const QString& name, const QString& text)
-    {
-        auto* field = Find<QLineEdit>(name);
-        field->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(field->hasFocus());
-        field->selectAll();
-        TypeText(text);
-    }
-    void ClickOption(const QString& name)
-    {
-        auto* option = Find<QRadioButton>(name);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
     // A grid of the console page tracks the pointer: it must come from outside the cell.
     void ClickConsoleCell(FlexGrid* grid, int row, int col)

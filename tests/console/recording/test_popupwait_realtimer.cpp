@@ -11,14 +11,9 @@
 #include "model/startup.h"
 #include "model/team.h"
 #include "platform/flexgrid.h"
-#include "platform/messagebox.h"
 #include "platform/popupmenu.h"
 #include "console/recording/clockspinner.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingmessagebox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +66,7 @@ private:
     std::thread thread_;
 };
 
-class PopupWaitRealTimerTest : public ::testing::Test
+class PopupWaitRealTimerTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     void SetUp() override
@@ -158,12 +153,6 @@ protected:
     bool BuzzerSounded() const { return sounds.names.contains(QStringLiteral("Buzzer2")); }
 
     Watchdog watchdog{std::chrono::seconds(60)};
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
-    RecordingMessageBox boxes;
-    ScopedMessageBoxSeam boxScope{&boxes};
     std::unique_ptr<frmMain> window;
     QTimer deadline;
     bool timedOut = false;
