@@ -105,12 +105,9 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         ASSERT_EQ(tabs->Tab(), tab);
     }
-    // A grid of the console page tracks the pointer: it must come from outside the cell.
     void ClickConsoleCell(FlexGrid* grid, int row, int col)
     {
-        QTest::mouseMove(window.get(), QPoint(2, window->height() - 2));
-        QTest::mouseMove(grid->viewport(), grid->CellCenter(row, col));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, col));
+        ClickTrackedCell(window.get(), QPoint(2, window->height() - 2), grid, row, col);
     }
     void Record(int t, int row, int place) { ClickConsoleCell(Players(t)->Grid(), row, place); }
     void RecordWith(int t, int row, int place, const Answer& item)

@@ -63,6 +63,18 @@ void ClickGridCell(FlexGrid* grid, int row, int col, Qt::KeyboardModifiers modif
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, at);
 }
 
+void PointAtTrackedCell(QWidget* window, const QPoint& outside, FlexGrid* grid, int row, int col)
+{
+    QTest::mouseMove(window, outside);
+    QTest::mouseMove(grid->viewport(), grid->CellCenter(row, col));
+}
+
+void ClickTrackedCell(QWidget* window, const QPoint& outside, FlexGrid* grid, int row, int col)
+{
+    PointAtTrackedCell(window, outside, grid, row, col);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, col));
+}
+
 void TypeIntoGridCell(FlexGrid* grid, int row, int col, const QString& text)
 {
     ClickGridCell(grid, row, col);

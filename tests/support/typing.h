@@ -7,6 +7,7 @@
 
 class FlexGrid;
 class QLineEdit;
+class QPoint;
 class QRadioButton;
 class QWidget;
 
@@ -27,6 +28,11 @@ void TypeOverField(QLineEdit* field, const QString& text);
 void ClickOptionButton(QRadioButton* option);
 // A click on a grid cell, the focus given on the press as the window system does.
 void ClickGridCell(FlexGrid* grid, int row, int col, Qt::KeyboardModifiers modifiers = {});
+// A grid that tracks the pointer takes a click only after a move over the
+// cell, and a move to where the pointer already is raises no event: the
+// pointer comes from a point of the window outside the grid first.
+void PointAtTrackedCell(QWidget* window, const QPoint& outside, FlexGrid* grid, int row, int col);
+void ClickTrackedCell(QWidget* window, const QPoint& outside, FlexGrid* grid, int row, int col);
 // Types the text into the cell (opening its editor) and presses Enter; an
 // empty text presses Delete instead.
 void TypeIntoGridCell(FlexGrid* grid, int row, int col, const QString& text);

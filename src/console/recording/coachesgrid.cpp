@@ -14,7 +14,6 @@
 #include "util/ui/errorbox.h"
 
 #include <QCursor>
-#include <QResizeEvent>
 
 namespace {
 
@@ -34,7 +33,7 @@ bool IsCoachRow(int row)
 } // namespace
 
 CoachesGrid::CoachesGrid(QWidget* parent)
-    : StatisticsGrid(parent, DefaultBackColorSel)
+    : StatisticsGrid(parent, DefaultBackColorSel, controlHeightTwips)
     , foulMenu_(new PopupMenu(QStringLiteral("mnuCFoul2Title"), QStringLiteral("Cファウル(&E)"), this))
 {
     // Events arrive only after the grid is set up, so set-up moves raise none.
@@ -143,11 +142,6 @@ void CoachesGrid::ReadOwnProperties(const PropertyBag& bag)
 void CoachesGrid::WriteOwnProperties(PropertyBag& bag) const
 {
     bag.WriteProperty(keyEnabled, savedEnabled_, DefaultEnabled);
-}
-
-void CoachesGrid::resizeEvent(QResizeEvent* event)
-{
-    grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(controlHeightTwips));
 }
 
 void CoachesGrid::SetEnabledResult(bool enabled)

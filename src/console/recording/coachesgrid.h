@@ -66,8 +66,6 @@ signals:
     // After a coach foul chosen from the popup.
     void ChangeFoul(qint16 TeamIndex);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     explicit CoachesGrid(QWidget* parent);

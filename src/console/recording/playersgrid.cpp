@@ -12,7 +12,6 @@
 #include "util/ui/errorbox.h"
 
 #include <QCursor>
-#include <QResizeEvent>
 
 #include <array>
 
@@ -76,7 +75,7 @@ QStringList FoulMenuCaptions()
 } // namespace
 
 PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
-    : StatisticsGrid(parent, DefaultBackColorSel)
+    : StatisticsGrid(parent, DefaultBackColorSel, gridHeightTwips)
     , assistMenu_(new PopupMenu(QStringLiteral("mnuAssistTitle"), QStringLiteral("アシスト(&A)"), this))
     , foulMenu_(new PopupMenu(QStringLiteral("mnuFoulTitle"), QStringLiteral("ファウル(&F)"), this))
     , changeMenu_(new PopupMenu(QStringLiteral("mnuChangeTitle"), QStringLiteral("選手交代(&C)"), this))
@@ -147,11 +146,6 @@ void PlayersGrid::ReadOwnProperties(const PropertyBag& bag)
 void PlayersGrid::WriteOwnProperties(PropertyBag& bag) const
 {
     bag.WriteProperty(keyTeamColor, teamColor_, DefaultTeamColor);
-}
-
-void PlayersGrid::resizeEvent(QResizeEvent* event)
-{
-    grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(gridHeightTwips));
 }
 
 void PlayersGrid::SetTeamColor(quint32 color)

@@ -81,8 +81,6 @@ signals:
     void ChangeScore();
     void ChangeFoul();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ::Team& TheTeam() const;

@@ -2,6 +2,9 @@
 
 #include "console/shared/propertybag.h"
 #include "platform/flexgrid.h"
+#include "util/twips.h"
+
+#include <QResizeEvent>
 
 namespace {
 
@@ -9,16 +12,22 @@ const QString keyBackColorSel = QStringLiteral("BackColorSel");
 
 } // namespace
 
-StatisticsGrid::StatisticsGrid(QWidget* parent, quint32 defaultBackColorSel)
+StatisticsGrid::StatisticsGrid(QWidget* parent, quint32 defaultBackColorSel, int gridHeightTwips)
     : QWidget(parent)
     , grid_(new FlexGrid(this))
     , highlight_(grid_)
     , defaultBackColorSel_(defaultBackColorSel)
+    , gridHeightTwips_(gridHeightTwips)
 {
     grid_->setObjectName(QStringLiteral("MSFlexGrid"));
 }
 
 StatisticsGrid::~StatisticsGrid() = default;
+
+void StatisticsGrid::resizeEvent(QResizeEvent* event)
+{
+    grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(gridHeightTwips_));
+}
 
 quint32 StatisticsGrid::BackColorSel() const
 {

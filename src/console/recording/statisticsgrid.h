@@ -39,7 +39,10 @@ signals:
     void PropertyChanged(const QString& name);
 
 protected:
-    StatisticsGrid(QWidget* parent, quint32 defaultBackColorSel);
+    // The flex grid keeps the control's width and its own height.
+    StatisticsGrid(QWidget* parent, quint32 defaultBackColorSel, int gridHeightTwips);
+
+    void resizeEvent(QResizeEvent* event) override;
 
     // "BackColorSel" into the grid, the highlight pass, then the grid's own settings.
     void ReadProperties(const PropertyBag& bag);
@@ -51,4 +54,5 @@ protected:
 
 private:
     quint32 defaultBackColorSel_;
+    int gridHeightTwips_;
 };

@@ -13,6 +13,7 @@
 #include "util/ui/errorbox.h"
 #include "support/recordingerrorbox.h"
 #include "support/recordingsoundsink.h"
+#include "support/typing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -64,17 +65,9 @@ protected:
     Player& Assistant(int t) const { return game.Team(t).ACoach(); }
     int Entries() const { return game.Journal().TopicCount(game.Quarter()); }
 
-    // From outside the grid first: a move to where the pointer already is raises no event.
-    void MoveTo(int row, int col)
-    {
-        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
-        QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col));
-    }
-    void Click(int row, int col)
-    {
-        MoveTo(row, col);
-        QTest::mouseClick(Flex().viewport(), Qt::LeftButton, {}, Flex().CellCenter(row, col));
-    }
+    QPoint OutsideTheGrid() const { return {host.width() - 2, host.height() - 2}; }
+    void MoveTo(int row, int col) { PointAtTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
+    void Click(int row, int col) { ClickTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
     void ChooseOn(int row, int col, int item)
     {
         menus.answers.push_back(item);

@@ -12,6 +12,7 @@
 #include "util/ui/errorbox.h"
 #include "support/recordingerrorbox.h"
 #include "support/recordingsoundsink.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -60,17 +61,9 @@ protected:
     quint32 Back(int row, int col) const { return Flex().CellBackColorAt(row, col); }
     bool Grey(int row, int col) const { return Back(row, col) == fixedBack; }
 
-    // From outside the grid first: a move to where the pointer already is raises no event.
-    void MoveTo(int row, int col)
-    {
-        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
-        QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col));
-    }
-    void Click(int row, int col)
-    {
-        MoveTo(row, col);
-        QTest::mouseClick(Flex().viewport(), Qt::LeftButton, {}, Flex().CellCenter(row, col));
-    }
+    QPoint OutsideTheGrid() const { return {host.width() - 2, host.height() - 2}; }
+    void MoveTo(int row, int col) { PointAtTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
+    void Click(int row, int col) { ClickTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
     // Items of the popup last shown.
     const ScriptedPopupMenu::Shown& LastMenu() const { return menus.shown.last(); }
     int FoulItem(const QString& code) const

@@ -14,6 +14,7 @@
 #include "platform/popupmenu.h"
 #include "console/recording/clockspinner.h"
 #include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,11 +144,7 @@ protected:
     // when the menu's loop does.
     void OpenFoulPopup()
     {
-        FlexGrid& flex = *Players().Grid();
-        const QPoint cell = flex.CellCenter(PlayersGrid::RowFoul, 2);
-        QTest::mouseMove(window.get(), QPoint(1, 1));
-        QTest::mouseMove(flex.viewport(), cell);
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, cell);
+        ClickTrackedCell(window.get(), QPoint(1, 1), Players().Grid(), PlayersGrid::RowFoul, 2);
     }
     Player& Fouler() const { return game().Team(0).GameMember(2); }
     bool BuzzerSounded() const { return sounds.names.contains(QStringLiteral("Buzzer2")); }
