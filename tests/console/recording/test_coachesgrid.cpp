@@ -9,10 +9,7 @@
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
 #include "support/scriptedpopupmenu.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
 #include "support/typing.h"
 
 #include <QSignalSpy>
@@ -32,7 +29,7 @@ constexpr quint32 blue = 0xFF0000;
 
 enum MenuItem { Cancel = 0, B2 = 2, C2 = 4 };
 
-class CoachesGridTest : public ::testing::Test
+class CoachesGridTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     CoachesGridTest()
@@ -75,12 +72,8 @@ protected:
     }
 
     Game& game;
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope{&menus};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
     QWidget host;
     std::unique_ptr<CoachesGrid> grid;
 };

@@ -8,10 +8,7 @@
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
 #include "support/scriptedpopupmenu.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
 #include "support/typing.h"
 
 #include <QAction>
@@ -31,14 +28,12 @@ constexpr quint32 selBack = 0x8080FF;
 
 using Counter = int (Player::*)() const;
 
-class PlayersGridTest : public ::testing::Test
+class PlayersGridTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     PlayersGridTest()
         : game(StartMainGame())
-        , soundScope(&sounds)
         , menuScope(&menus)
-        , errorScope(&errors)
     {
         host.resize(420, 480);
         const PropertyBag saved{{"TeamColor", 0xFF}, {"BackColorSel", selBack}};
@@ -78,12 +73,8 @@ protected:
     int JournalSize() const { return game.Journal().TopicCount(game.Quarter()); }
 
     Game& game;
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope;
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope;
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope;
     QWidget host;
     std::unique_ptr<PlayersGrid> grid;
 };
