@@ -5,6 +5,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 
 #include <QCoreApplication>
 #include <QLabel>

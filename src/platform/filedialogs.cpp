@@ -8,13 +8,11 @@
 
 namespace {
 
-FileDialogSeam* g_seam = nullptr;
-
 QString Show(FileDialogKind kind, QWidget* parent, const QString& fileName, const QString& filter) noexcept
 {
     try {
-        if (g_seam)
-            return g_seam->Show(kind, parent, fileName, filter);
+        if (FileDialogSeam* seam = Seam<FileDialogSeam>::Installed())
+            return seam->Show(kind, parent, fileName, filter);
         // On the heap: closing the parent while the dialog is open deletes it.
         QPointer<KorvexFileDialog> dialog = new KorvexFileDialog(kind, parent, fileName, filter);
         const int answer = dialog->exec();
@@ -132,8 +130,4 @@ QString GetSaveFileName(QWidget* parent, const QString& fileName, const QString&
 {
     return Show(FileDialogKind::Save, parent, fileName, filter);
 }
-
-void InstallFileDialogSeam(FileDialogSeam* seam) { g_seam = seam; }
-
-FileDialogSeam* InstalledFileDialogSeam() { return g_seam; }
 

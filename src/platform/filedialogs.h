@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/seam.h"
+
 #include <QFileDialog>
 #include <QString>
 
@@ -51,22 +53,5 @@ public:
     virtual QString Show(FileDialogKind kind, QWidget* parent, const QString& fileName, const QString& filter) = 0;
 };
 
-// nullptr restores the real dialogs. The caller keeps ownership.
-void InstallFileDialogSeam(FileDialogSeam* seam);
-FileDialogSeam* InstalledFileDialogSeam();
-
-class ScopedFileDialogSeam
-{
-public:
-    explicit ScopedFileDialogSeam(FileDialogSeam* seam)
-        : previous_(InstalledFileDialogSeam())
-    {
-        InstallFileDialogSeam(seam);
-    }
-    ~ScopedFileDialogSeam() { InstallFileDialogSeam(previous_); }
-    ScopedFileDialogSeam(const ScopedFileDialogSeam&) = delete;
-    ScopedFileDialogSeam& operator=(const ScopedFileDialogSeam&) = delete;
-
-private:
-    FileDialogSeam* previous_;
-};
+// Seam<FileDialogSeam>::Install(nullptr) restores the real dialogs.
+using ScopedFileDialogSeam = Seam<FileDialogSeam>::Scoped;

@@ -8,8 +8,6 @@
 
 namespace {
 
-MessageBoxSeam* g_seam = nullptr;
-
 QMessageBox::Icon ToQtIcon(MessageIcon icon)
 {
     switch (icon) {
@@ -59,8 +57,8 @@ MessageResult FromQt(int answer)
 MessageResult ShowMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
                              const QString& text, MessageButtons buttons)
 {
-    if (g_seam)
-        return g_seam->Show(owner, icon, title, text, buttons);
+    if (MessageBoxSeam* seam = Seam<MessageBoxSeam>::Installed())
+        return seam->Show(owner, icon, title, text, buttons);
     const std::unique_ptr<QMessageBox> box = NewMessageBox(owner, icon, title, text, buttons);
     return FromQt(box->exec());
 }
@@ -82,14 +80,3 @@ std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, MessageIcon icon, con
     }
     return box;
 }
-
-void InstallMessageBoxSeam(MessageBoxSeam* seam)
-{
-    g_seam = seam;
-}
-
-MessageBoxSeam* InstalledMessageBoxSeam()
-{
-    return g_seam;
-}
-

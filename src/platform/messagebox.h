@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/seam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,22 +34,5 @@ MessageResult ShowMessageBox(QWidget* owner, MessageIcon icon, const QString& ti
 std::unique_ptr<QMessageBox> NewMessageBox(QWidget* owner, MessageIcon icon, const QString& title,
                                            const QString& text, MessageButtons buttons);
 
-// nullptr restores the real box. The caller keeps ownership.
-void InstallMessageBoxSeam(MessageBoxSeam* seam);
-MessageBoxSeam* InstalledMessageBoxSeam();
-
-class ScopedMessageBoxSeam
-{
-public:
-    explicit ScopedMessageBoxSeam(MessageBoxSeam* seam)
-        : previous_(InstalledMessageBoxSeam())
-    {
-        InstallMessageBoxSeam(seam);
-    }
-    ~ScopedMessageBoxSeam() { InstallMessageBoxSeam(previous_); }
-    ScopedMessageBoxSeam(const ScopedMessageBoxSeam&) = delete;
-    ScopedMessageBoxSeam& operator=(const ScopedMessageBoxSeam&) = delete;
-
-private:
-    MessageBoxSeam* previous_;
-};
+// Seam<MessageBoxSeam>::Install(nullptr) restores the real box.
+using ScopedMessageBoxSeam = Seam<MessageBoxSeam>::Scoped;

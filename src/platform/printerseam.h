@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/seam.h"
+
 #include <memory>
 
 class QPrinter;
@@ -18,22 +20,5 @@ public:
 // so nothing of an earlier job carries over.
 std::unique_ptr<QPrinter> NewDefaultPrinter();
 
-// nullptr restores the system's printer. The caller keeps ownership.
-void InstallPrinterSeam(PrinterSeam* seam);
-PrinterSeam* InstalledPrinterSeam();
-
-class ScopedPrinterSeam
-{
-public:
-    explicit ScopedPrinterSeam(PrinterSeam* seam)
-        : previous_(InstalledPrinterSeam())
-    {
-        InstallPrinterSeam(seam);
-    }
-    ~ScopedPrinterSeam() { InstallPrinterSeam(previous_); }
-    ScopedPrinterSeam(const ScopedPrinterSeam&) = delete;
-    ScopedPrinterSeam& operator=(const ScopedPrinterSeam&) = delete;
-
-private:
-    PrinterSeam* previous_;
-};
+// Seam<PrinterSeam>::Install(nullptr) restores the system's printer.
+using ScopedPrinterSeam = Seam<PrinterSeam>::Scoped;

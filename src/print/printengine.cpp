@@ -2,6 +2,7 @@
 
 #include "platform/surface.h"
 #include "util/colour.h"
+#include "util/ui/colourcode.h"
 #include "util/ui/copyfont.h"
 #include "util/errors.h"
 
@@ -11,9 +12,6 @@
 
 namespace {
 
-constexpr quint32 Black = 0x000000;
-constexpr quint32 White = 0xFFFFFF;
-constexpr quint32 Red = 0x0000FF;
 constexpr quint32 BackColor = 0xF8E4D8;
 // Text keeps this far from the sides of its rectangle.
 constexpr double TextInset = 0.01;
@@ -68,7 +66,7 @@ void PrintEngine::BeginPage(Surface& canvas, float left, float top, float right,
 {
     canvas_ = &canvas;
     monochrome_ = monochrome;
-    canvas.SetForeColor(Black);
+    canvas.SetForeColor(ColourCode::Black);
     canvas.SetScaleLeft(-left);
     canvas.SetScaleTop(-top);
     pageWidth_ = canvas.ScaleWidth() - left - right;
@@ -82,8 +80,8 @@ void PrintEngine::EndPage()
     Surface& canvas = Target();
     const float right = canvas.ScaleLeft() + canvas.ScaleWidth();
     const float bottom = canvas.ScaleTop() + canvas.ScaleHeight();
-    canvas.Line(pageWidth_, 0, right, bottom, White, Surface::LineKind::FilledBox);
-    canvas.Line(0, pageHeight_, right, bottom, White, Surface::LineKind::FilledBox);
+    canvas.Line(pageWidth_, 0, right, bottom, ColourCode::White, Surface::LineKind::FilledBox);
+    canvas.Line(0, pageHeight_, right, bottom, ColourCode::White, Surface::LineKind::FilledBox);
 }
 
 void PrintEngine::SetOffset(float x, float y)
@@ -138,10 +136,10 @@ quint32 PrintEngine::ToPrintColor(quint32 color, bool forceBlack) const
     if (!monochrome_)
         return color;
     if (forceBlack)
-        return Black;
+        return ColourCode::Black;
     float hue = 0, saturation = 0, lightness = 0;
     ColorToHsl(color, hue, saturation, lightness);
-    return lightness <= 75.0f ? Black : White;
+    return lightness <= 75.0f ? ColourCode::Black : ColourCode::White;
 }
 
 int PrintEngine::ToDeviceDrawWidth(float width) const
@@ -553,5 +551,5 @@ void PrintEngine::DrawMatrixCenterLine(float col, float row, float cols, float r
 void PrintEngine::DrawMatrixCircle(float col, float row, float cols, float rows, float inset, PrintColor,
                                    bool fill)
 {
-    DrawCircleRect(GetMatrixRect(col, row, cols, rows), inset, Red, fill);
+    DrawCircleRect(GetMatrixRect(col, row, cols, rows), inset, ColourCode::Red, fill);
 }

@@ -7,6 +7,7 @@
 #include "print/printengine.h"
 #include "reports/reportfont.h"
 #include "reports/rostersums.h"
+#include "util/ui/colourcode.h"
 
 #include <array>
 
@@ -37,7 +38,7 @@ constexpr int HeaderRow = 3;
 constexpr int FirstSlotRow = 4;
 constexpr int TotalsRow = 22;
 constexpr float TotalsRows = 1.5f;
-constexpr quint32 FouledOutColour = 0x0000FF;
+constexpr quint32 FouledOutColour = ColourCode::Red;
 constexpr int FouledOutFouls = 5;
 
 QString Number(int value) { return QString::number(value); }

@@ -2,13 +2,12 @@
 
 #include "model/game.h"
 #include "print/printengine.h"
+#include "util/errornumbers.h"
 #include "util/errors.h"
+#include "util/ui/colourcode.h"
 
 namespace {
 
-constexpr quint32 Red = 0x0000FF;
-constexpr quint32 Black = 0x000000;
-constexpr int ErrObjectNotSet = 91;
 
 } // namespace
 
@@ -20,7 +19,7 @@ void RScoreSheetCommander::Init(Game& game)
 Game& RScoreSheetCommander::CurrentReportGame() const
 {
     if (!game_)
-        throw KorvexError(ErrObjectNotSet, QStringLiteral("RScoreSheetCommander"),
+        throw KorvexError(ErrorNumber::ObjectNotSet, QStringLiteral("RScoreSheetCommander"),
                           QStringLiteral("スコアシートの試合が設定されていません。"));
     return *game_;
 }
@@ -40,7 +39,7 @@ void RScoreSheetCommander::ExecuteCommand(PrintEngine& engine)
 
 quint32 RScoreSheetCommander::QuarterColor(int period)
 {
-    return period == QuarterCode::First || period == QuarterCode::Third ? Red : Black;
+    return period == QuarterCode::First || period == QuarterCode::Third ? ColourCode::Red : ColourCode::Black;
 }
 
 PrintRect RScoreSheetCommander::MirroredRect(bool mirror, float width, float x, float y, float w, float h)
@@ -148,7 +147,7 @@ void RScoreSheetCommander::DrawScoreBlock(PrintEngine& engine, float x, float y,
         return row <= 4 ? team.QuarterScore(row) : team.ExtraQuarterTotalScore();
     };
     for (int p = 1; p <= 5; ++p) {
-        engine.SetForeColor(Black);
+        engine.SetForeColor(ColourCode::Black);
         const float row = float(p);
         engine.DrawMatrixText(3, row, -6.5f, 1, QStringLiteral("-"), AlignmentCode::MiddleCenter, {},
                               &style_.lblCaption);

@@ -2,10 +2,10 @@
 
 #include "model/game.h"
 #include "print/printengine.h"
+#include "util/ui/colourcode.h"
 
 namespace {
 
-constexpr quint32 Black = 0x000000;
 constexpr int LineWidth = 2;
 constexpr float FreeThrowDotInset = 0.05f;
 constexpr float FinishInset = 0.03f;
@@ -167,7 +167,7 @@ void RScoreSheetCommander::DrawRunningScoreMarks(PrintEngine& engine, int teamIn
         return;
     engine.DrawBorderRect(RunningScoreCellRect(t, 1, total + 1, FinishInset), BorderSide::Top, {}, LineWidth);
     engine.DrawBorderRect(RunningScoreCellRect(t, 2, total + 1, FinishInset), BorderSide::Top, {}, LineWidth);
-    engine.SetForeColor(Black);
+    engine.SetForeColor(ColourCode::Black);
     const ScorePosition at = RunningScorePosition(total);
     engine.DrawBorderRect(
         RunningScoreRect(at.group, t, 1, float(at.row + 1), 2, float(rowsPerGroup_ - at.row), FinishInset),

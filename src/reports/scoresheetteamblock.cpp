@@ -2,13 +2,12 @@
 
 #include "model/game.h"
 #include "print/printengine.h"
+#include "util/ui/colourcode.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr quint32 Red = 0x0000FF;
-constexpr quint32 Black = 0x000000;
 constexpr int LineWidth = 2;
 // A fouled-out row is red at five fouls, whatever the game's limit says.
 constexpr int RedRowFouls = 5;
@@ -85,7 +84,7 @@ void RScoreSheetCommander::DrawPlayerTable(PrintEngine& engine, int teamIndex)
         engine.DrawMatrixBoxText(1, row, 1, 1, QString::number(k), AlignmentCode::MiddleCenter);
         drawFigures({});
         if (player.FoulCount() == RedRowFouls)
-            drawFigures(Red);
+            drawFigures(ColourCode::Red);
     }
 
     engine.SetFont(style_.lblCaption);
@@ -130,7 +129,7 @@ void RScoreSheetCommander::DrawTimeOutsAndEntries(PrintEngine& engine, int teamI
         engine.SetFont(style_.lblValue);
         engine.DrawMatrixBoxText(1, row, 1, 1, player.UniformNumberString(), AlignmentCode::MiddleCenter);
         if (player.FoulCount() == RedRowFouls)
-            engine.DrawMatrixBoxText(1, row, 1, 1, player.UniformNumberString(), AlignmentCode::MiddleCenter, Red);
+            engine.DrawMatrixBoxText(1, row, 1, 1, player.UniformNumberString(), AlignmentCode::MiddleCenter, ColourCode::Red);
         engine.DrawMatrixBox(2, row, 1, 1);
         if (player.IsStartingMember()) {
             engine.DrawMatrixText(2, row, 1, 1, QStringLiteral("×"), AlignmentCode::MiddleCenter);
@@ -234,8 +233,8 @@ void RScoreSheetCommander::DrawPlayerFouls(PrintEngine& engine, int teamIndex, i
     if (lastCode == QLatin1String("F") || person.IsThownOut()) {
         const QString fill = lastCode == QLatin1String("F") ? QStringLiteral("F") : QStringLiteral("D");
         for (int c = firstColumn + j + 1; c <= firstColumn + boxes; ++c)
-            engine.DrawMatrixText(float(c), r, 1, 1, fill, AlignmentCode::MiddleCenter, Black);
+            engine.DrawMatrixText(float(c), r, 1, 1, fill, AlignmentCode::MiddleCenter, ColourCode::Black);
         return;
     }
-    engine.DrawMatrixCenterLine(float(firstColumn + j + 1), r, float(boxes - j), 1, Black, LineWidth);
+    engine.DrawMatrixCenterLine(float(firstColumn + j + 1), r, float(boxes - j), 1, ColourCode::Black, LineWidth);
 }

@@ -14,10 +14,6 @@
 
 namespace {
 
-std::optional<qint64> g_bytesBeforeFailure;
-std::optional<int> g_commitsBeforeFailure;
-std::function<void(const char*)> g_stepAction;
-
 // What stands at a path before the commit, to put back if a later commit fails.
 using Previous = std::optional<QByteArray>;
 
@@ -154,58 +150,4 @@ void WriteFilesAtomically(const std::vector<PendingFile>& files)
 std::vector<QString> SettleFilesForReading(const std::vector<QString>& paths)
 {
     return SettleInterruptedCommit(FileSet(paths), Settling::AsFarAsAllowed);
-}
-
-namespace filefaults {
-
-qint64 AllowedBytes(qint64 wanted)
-{
-    if (!g_bytesBeforeFailure)
-        return wanted;
-    const qint64 allowed = std::min(wanted, std::max<qint64>(*g_bytesBeforeFailure, 0));
-    *g_bytesBeforeFailure -= allowed;
-    return allowed;
-}
-
-bool CommitAllowed()
-{
-    return !g_commitsBeforeFailure || (*g_commitsBeforeFailure)-- > 0;
-}
-
-void Step(const char* name)
-{
-    if (g_stepAction)
-        g_stepAction(name);
-}
-
-} // namespace filefaults
-
-ScopedWriteFault::ScopedWriteFault(qint64 bytesBeforeFailure)
-{
-    g_bytesBeforeFailure = bytesBeforeFailure;
-}
-
-ScopedWriteFault::~ScopedWriteFault()
-{
-    g_bytesBeforeFailure.reset();
-}
-
-ScopedCommitFault::ScopedCommitFault(int commitsBeforeFailure)
-{
-    g_commitsBeforeFailure = commitsBeforeFailure;
-}
-
-ScopedCommitFault::~ScopedCommitFault()
-{
-    g_commitsBeforeFailure.reset();
-}
-
-ScopedCommitStepHook::ScopedCommitStepHook(std::function<void(const char*)> action)
-{
-    g_stepAction = std::move(action);
-}
-
-ScopedCommitStepHook::~ScopedCommitStepHook()
-{
-    g_stepAction = nullptr;
 }

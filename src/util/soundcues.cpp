@@ -4,29 +4,14 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-SoundSink* g_sink = nullptr;
-
-} // namespace
-
-void InstallSoundSink(SoundSink* sink)
-{
-    g_sink = sink;
-}
-
-SoundSink* InstalledSoundSink()
-{
-    return g_sink;
-}
-
 void PlayWaveFile(const QString& name)
 {
-    if (!g_sink)
+    SoundSink* sink = Seam<SoundSink>::Installed();
+    if (!sink)
         return;
     const QString path = AddTrailingBackslash(QCoreApplication::applicationDirPath()) + name + QStringLiteral(".WAV");
     try {
-        g_sink->Play(name, path);
+        sink->Play(name, path);
     } catch (...) {
         // A cue is never worth an error.
     }

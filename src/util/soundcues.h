@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/seam.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +16,6 @@ public:
     virtual void Play(const QString& waveName, const QString& filePath) = 0;
 };
 
-// Installs the sink that every cue goes to; nullptr restores silence. The
-// caller keeps ownership.
-void InstallSoundSink(SoundSink* sink);
-SoundSink* InstalledSoundSink();
-
 // Plays "<program folder>/<name>.WAV" asynchronously; never fails.
 void PlayWaveFile(const QString& name);
 
@@ -30,19 +27,6 @@ void PlayBusy();
 void PlayDecide();
 void PlayWatch();
 
-// Installs a sink for the lifetime of the object and restores the previous one.
-class ScopedSoundSink
-{
-public:
-    explicit ScopedSoundSink(SoundSink* sink)
-        : previous_(InstalledSoundSink())
-    {
-        InstallSoundSink(sink);
-    }
-    ~ScopedSoundSink() { InstallSoundSink(previous_); }
-    ScopedSoundSink(const ScopedSoundSink&) = delete;
-    ScopedSoundSink& operator=(const ScopedSoundSink&) = delete;
-
-private:
-    SoundSink* previous_;
-};
+// Installs the sink that every cue goes to for its lifetime;
+// Seam<SoundSink>::Install(nullptr) restores silence.
+using ScopedSoundSink = Seam<SoundSink>::Scoped;

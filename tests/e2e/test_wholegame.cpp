@@ -4,7 +4,7 @@
 #include "console/support/consolefixture.h"
 #include "console/support/inkedpixels.h"
 #include "console/support/pdfprinterseam.h"
-#include "console/support/typing.h"
+#include "support/typing.h"
 
 #include "console/recording/coachesgrid.h"
 #include "console/recording/foulgauge.h"
@@ -19,6 +19,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "platform/tabs.h"
 #include "reports/rboxscorecommander.h"
 #include "reports/scoresheetcommander.h"
@@ -104,26 +105,9 @@ protected:
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
         ASSERT_EQ(tabs->Tab(), tab);
     }
-    // Focuses the field and types over its text; the next field's focus writes it.
-    void TypeInto(const QString& name, const QString& text)
-    {
-        auto* field = Find<QLineEdit>(name);
-        field->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(field->hasFocus());
-        field->selectAll();
-        TypeText(text);
-    }
-    void ClickOption(const QString& name)
-    {
-        auto* option = Find<QRadioButton>(name);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
-    // A grid of the console page tracks the pointer: it must come from outside the cell.
     void ClickConsoleCell(FlexGrid* grid, int row, int col)
     {
-        QTest::mouseMove(window.get(), QPoint(2, window->height() - 2));
-        QTest::mouseMove(grid->viewport(), grid->CellCenter(row, col));
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->CellCenter(row, col));
+        ClickTrackedCell(window.get(), QPoint(2, window->height() - 2), grid, row, col);
     }
     void Record(int t, int row, int place) { ClickConsoleCell(Players(t)->Grid(), row, place); }
     void RecordWith(int t, int row, int place, const Answer& item)

@@ -1,6 +1,6 @@
 #include "model/files/filefixture.h"
 
-#include "util/atomicfiles.h"
+#include "support/scopedfilefaults.h"
 #include "util/errors.h"
 #include "util/paths.h"
 

@@ -6,7 +6,7 @@
 #include "model/files/filefixture.h"
 #include "model/files/savevariants.h"
 
-#include "util/atomicfiles.h"
+#include "support/scopedfilefaults.h"
 #include "util/errors.h"
 
 #include <QDir>

@@ -231,7 +231,7 @@ TEST(FileDialogSeamTest, AnswersInsteadOfTheDialogAndNeverThrows)
     EXPECT_EQ(recorder.shown[0].fileName, QStringLiteral("名"));
     EXPECT_EQ(recorder.shown[0].filter, TextFilter);
     EXPECT_EQ(recorder.shown[1].kind, FileDialogKind::Save);
-    EXPECT_EQ(InstalledFileDialogSeam(), nullptr);
+    EXPECT_EQ(Seam<FileDialogSeam>::Installed(), nullptr);
 
     ThrowingSeam broken;
     ScopedFileDialogSeam scope(&broken);

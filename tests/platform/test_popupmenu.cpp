@@ -1,4 +1,5 @@
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "util/errors.h"
 
 #include <QAction>

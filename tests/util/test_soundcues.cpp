@@ -33,7 +33,7 @@ TEST(SoundCues, EachCuePlaysItsWaveFileFromTheProgramFolder)
 
 TEST(SoundCues, SilentWithoutASinkAndWhenTheSinkFails)
 {
-    ASSERT_EQ(InstalledSoundSink(), nullptr);
+    ASSERT_EQ(Seam<SoundSink>::Installed(), nullptr);
     PlayWaveFile(QStringLiteral("swit001"));
     struct Throwing : SoundSink {
         void Play(const QString&, const QString&) override { throw std::runtime_error("no device"); }

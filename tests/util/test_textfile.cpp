@@ -1,4 +1,5 @@
 #include "util/atomicfiles.h"
+#include "support/scopedfilefaults.h"
 #include "util/errors.h"
 #include "util/fileerrors.h"
 #include "util/textfile.h"

@@ -10,19 +10,16 @@
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
 #include "util/soundcues.h"
+#include "util/ui/colourcode.h"
 #include "util/ui/errorbox.h"
 
 #include <QCursor>
-#include <QResizeEvent>
 
 namespace {
 
-const QString keyBackColorSel = QStringLiteral("BackColorSel");
 const QString keyEnabled = QStringLiteral("Enabled");
 
 constexpr int controlHeightTwips = 1455;
-constexpr quint32 red = 0x0000FF;
-constexpr quint32 blue = 0xFF0000;
 constexpr int benchFoulItem = 2;
 
 const char* const rowCaptions[CoachesGrid::RowCount] = {"Aチーム", "Hコーチ", "Aコーチ", "Bチーム", "Hコーチ", "Aコーチ"};
@@ -36,13 +33,10 @@ bool IsCoachRow(int row)
 } // namespace
 
 CoachesGrid::CoachesGrid(Game& game, QWidget* parent)
-    : QWidget(parent)
+    : StatisticsGrid(parent, DefaultBackColorSel, controlHeightTwips)
     , game_(game)
-    , grid_(new FlexGrid(this))
     , foulMenu_(new PopupMenu(QStringLiteral("mnuCFoul2Title"), QStringLiteral("Cファウル(&E)"), this))
-    , highlight_(grid_)
 {
-    grid_->setObjectName(QStringLiteral("MSFlexGrid"));
     // Events arrive only after the grid is set up, so set-up moves raise none.
     InitGrid();
     InitMenus();
@@ -106,12 +100,12 @@ void CoachesGrid::InitGrid()
     grid_->SetCellAlignment(FlexAlign::CenterCenter);
     grid_->SetFillStyle(FlexFill::Single);
 
-    PaintRow(RowTeamB, blue, true);
-    PaintRow(RowHeadCoachB, blue, false);
-    PaintRow(RowAssistantCoachB, blue, false);
-    PaintRow(RowTeamA, red, true);
-    PaintRow(RowHeadCoachA, red, false);
-    PaintRow(RowAssistantCoachA, red, false);
+    PaintRow(RowTeamB, ColourCode::Blue, true);
+    PaintRow(RowHeadCoachB, ColourCode::Blue, false);
+    PaintRow(RowAssistantCoachB, ColourCode::Blue, false);
+    PaintRow(RowTeamA, ColourCode::Red, true);
+    PaintRow(RowHeadCoachA, ColourCode::Red, false);
+    PaintRow(RowAssistantCoachA, ColourCode::Red, false);
 
     grid_->SetGridLines(grid_->GridLinesFixed());
     grid_->SetRow(RowHeadCoachA);
@@ -141,35 +135,14 @@ void CoachesGrid::InitMenus()
     }
 }
 
-void CoachesGrid::ReadProperties(const PropertyBag& bag)
+void CoachesGrid::ReadOwnProperties(const PropertyBag& bag)
 {
-    grid_->SetBackColorSel(ReadColorProperty(bag, keyBackColorSel, DefaultBackColorSel));
-    highlight_.HighlightCurrentCell();
     savedEnabled_ = bag.ReadProperty(keyEnabled, DefaultEnabled).toBool();
 }
 
-void CoachesGrid::WriteProperties(PropertyBag& bag) const
+void CoachesGrid::WriteOwnProperties(PropertyBag& bag) const
 {
-    // Entries from an earlier save would keep their old places.
-    bag.Clear();
-    bag.WriteProperty(keyBackColorSel, BackColorSel(), DefaultBackColorSel);
     bag.WriteProperty(keyEnabled, savedEnabled_, DefaultEnabled);
-}
-
-void CoachesGrid::resizeEvent(QResizeEvent* event)
-{
-    grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(controlHeightTwips));
-}
-
-quint32 CoachesGrid::BackColorSel() const
-{
-    return grid_->BackColorSel();
-}
-
-void CoachesGrid::SetBackColorSel(quint32 color)
-{
-    grid_->SetBackColorSel(color);
-    highlight_.HighlightCurrentCell();
 }
 
 void CoachesGrid::SetEnabledResult(bool enabled)

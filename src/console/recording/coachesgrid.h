@@ -1,12 +1,10 @@
 #pragma once
 
 #include "console/recording/playersgridhighlight.h"
-
-#include <QWidget>
+#include "console/recording/statisticsgrid.h"
 
 #include <utility>
 
-class FlexGrid;
 class Game;
 class Player;
 class PopupMenu;
@@ -15,8 +13,9 @@ class PropertyBag;
 // The three foul cells of each team's head coach and assistant coach.
 // Clicking a coach's row offers the coach-foul popup; a fighting foul also
 // charges that team's bench through FFoulCoachesOnGrid. A cell painted in
-// the grid's fixed background colour is disabled and takes no click.
-class CoachesGrid : public QWidget
+// the grid's fixed background colour is disabled and takes no click. Its own
+// saved setting, after "BackColorSel", is "Enabled".
+class CoachesGrid : public StatisticsGrid
 {
     Q_OBJECT
 
@@ -57,18 +56,10 @@ public:
     void SetEnabledResult(bool enabled);
     // Repaints the coaches' cells for who is disqualified now.
     void RepaintEnabledRows() { PaintResultCells(enabledResult_); }
-    quint32 BackColorSel() const;
-    void SetBackColorSel(quint32 color);
     // The saved "Enabled" flag; it has no other effect.
     bool SavedEnabled() const { return savedEnabled_; }
 
-    // Replaces the bag's content with "BackColorSel" then "Enabled",
-    // leaving out defaults.
-    void WriteProperties(PropertyBag& bag) const;
-
-    FlexGrid* Grid() const { return grid_; }
     PopupMenu* FoulMenu() const { return foulMenu_; }
-    bool PointerOverCell() const { return highlight_.PointerOverCell(); }
 
     // The row of a team's head coach or assistant coach.
     static int CoachRow(int teamIndex, bool assistant);
@@ -77,14 +68,13 @@ signals:
     // After a coach foul chosen from the popup.
     void ChangeFoul(qint16 TeamIndex);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     CoachesGrid(Game& game, QWidget* parent);
     void InitGrid();
     void InitMenus();
-    void ReadProperties(const PropertyBag& bag);
+    void ReadOwnProperties(const PropertyBag& bag) override;
+    void WriteOwnProperties(PropertyBag& bag) const override;
     void PaintResultCells(bool enabled);
     void PaintRow(int row, quint32 foreColor, bool fixedBack);
     // Writes the code of a coach's n-th foul; a foul beyond the table's
@@ -101,9 +91,7 @@ private:
     void PopupCoachFoulMenu();
 
     Game& game_;
-    FlexGrid* grid_;
     PopupMenu* foulMenu_;
     bool enabledResult_ = true;
     bool savedEnabled_ = DefaultEnabled;
-    GridCellHighlight highlight_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/ui/colourcode.h"
+
 #include <QFont>
 #include <QVector>
 #include <QWidget>
@@ -48,9 +50,9 @@ class FoulGauge : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr quint32 DefaultBackColor = 0x80000005;
-    static constexpr quint32 DefaultFillColor = 0xFF;
-    static constexpr quint32 DefaultForeColor = 0x80000008;
+    static constexpr quint32 DefaultBackColor = ColourCode::WindowBackground;
+    static constexpr quint32 DefaultFillColor = ColourCode::Red;
+    static constexpr quint32 DefaultForeColor = ColourCode::WindowText;
     static constexpr int DefaultBorderStyle = 1;
     static constexpr int DefaultMax = 7;
     static constexpr int DefaultValue = 4;

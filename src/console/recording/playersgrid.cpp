@@ -12,13 +12,11 @@
 #include "util/ui/errorbox.h"
 
 #include <QCursor>
-#include <QResizeEvent>
 
 #include <array>
 
 namespace {
 
-const QString keyBackColorSel = QStringLiteral("BackColorSel");
 const QString keyTeamColor = QStringLiteral("TeamColor");
 const QString numberPrefix = QStringLiteral("背番号 ");
 
@@ -86,14 +84,11 @@ const Game& GameOf(const Team& team)
 } // namespace
 
 PlayersGrid::PlayersGrid(QWidget* parent, const PropertyBag* saved)
-    : QWidget(parent)
-    , grid_(new FlexGrid(this))
+    : StatisticsGrid(parent, DefaultBackColorSel, gridHeightTwips)
     , assistMenu_(new PopupMenu(QStringLiteral("mnuAssistTitle"), QStringLiteral("アシスト(&A)"), this))
     , foulMenu_(new PopupMenu(QStringLiteral("mnuFoulTitle"), QStringLiteral("ファウル(&F)"), this))
     , changeMenu_(new PopupMenu(QStringLiteral("mnuChangeTitle"), QStringLiteral("選手交代(&C)"), this))
-    , highlight_(grid_)
 {
-    grid_->setObjectName(QStringLiteral("MSFlexGrid"));
     // Events arrive only after the grid is set up, so set-up moves raise none.
     InitGrid();
     InitMenus();
@@ -151,37 +146,15 @@ void PlayersGrid::InitMenus()
         changeMenu_->AddItem(numberPrefix);
 }
 
-void PlayersGrid::ReadProperties(const PropertyBag& bag)
+void PlayersGrid::ReadOwnProperties(const PropertyBag& bag)
 {
-    grid_->SetBackColorSel(ReadColorProperty(bag, keyBackColorSel, DefaultBackColorSel));
     teamColor_ = ReadColorProperty(bag, keyTeamColor, DefaultTeamColor);
-    highlight_.HighlightCurrentCell();
     PaintTeamColor();
 }
 
-void PlayersGrid::WriteProperties(PropertyBag& bag) const
+void PlayersGrid::WriteOwnProperties(PropertyBag& bag) const
 {
-    // Entries from an earlier save would keep their old places.
-    bag.Clear();
-    bag.WriteProperty(keyBackColorSel, BackColorSel(), DefaultBackColorSel);
     bag.WriteProperty(keyTeamColor, teamColor_, DefaultTeamColor);
-}
-
-void PlayersGrid::resizeEvent(QResizeEvent* event)
-{
-    grid_->setGeometry(0, 0, event->size().width(), PixelsFromTwips(gridHeightTwips));
-}
-
-quint32 PlayersGrid::BackColorSel() const
-{
-    return grid_->BackColorSel();
-}
-
-void PlayersGrid::SetBackColorSel(quint32 color)
-{
-    grid_->SetBackColorSel(color);
-    highlight_.HighlightCurrentCell();
-    emit PropertyChanged(keyBackColorSel);
 }
 
 void PlayersGrid::SetTeamColor(quint32 color)

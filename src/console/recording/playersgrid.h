@@ -2,12 +2,11 @@
 
 #include "console/recording/fightingfoulteam.h"
 #include "console/recording/playersgridhighlight.h"
-
-#include <QWidget>
+#include "console/recording/statisticsgrid.h"
+#include "util/ui/colourcode.h"
 
 #include <memory>
 
-class FlexGrid;
 class PopupMenu;
 class PropertyBag;
 class Team;
@@ -16,13 +15,14 @@ class Team;
 // c (1 to 5) is Team.GameMember(c), rows are the statistics. Clicking a cell
 // records that row's statistic for that player; made field goals, the foul
 // row and the substitution row open popups. A cell painted in the grid's
-// fixed background colour is disabled and takes no click.
-class PlayersGrid : public QWidget
+// fixed background colour is disabled and takes no click. Its own saved
+// setting, after "BackColorSel", is "TeamColor".
+class PlayersGrid : public StatisticsGrid
 {
     Q_OBJECT
 
 public:
-    static constexpr quint32 DefaultBackColorSel = 0x8000000D;
+    static constexpr quint32 DefaultBackColorSel = ColourCode::Highlight;
     static constexpr quint32 DefaultTeamColor = 0;
 
     enum Row {
@@ -60,8 +60,6 @@ public:
     // Rows 1 to 15 of column memberIndex (1 to 5), or of all five for -1.
     void ShowResult(int memberIndex = -1);
 
-    quint32 BackColorSel() const;
-    void SetBackColorSel(quint32 color);
     quint32 TeamColor() const { return teamColor_; }
     void SetTeamColor(quint32 color);
     bool EnabledResult() const { return enabledResult_; }
@@ -75,31 +73,21 @@ public:
     // Repaints the statistic and substitution rows for who is out now.
     void RepaintEnabledRows();
 
-    // Replaces the bag's content with "BackColorSel" then "TeamColor",
-    // leaving out defaults.
-    void WriteProperties(PropertyBag& bag) const;
-
-    FlexGrid* Grid() const { return grid_; }
     PopupMenu* AssistMenu() const { return assistMenu_; }
     PopupMenu* FoulMenu() const { return foulMenu_; }
     PopupMenu* ChangeMenu() const { return changeMenu_; }
-    // Whether the last pointer move was over a result cell.
-    bool PointerOverCell() const { return highlight_.PointerOverCell(); }
 
 signals:
     void ChangeScore();
     void ChangeFoul();
-    // BackColorSel or TeamColor set at run time; the host saves again.
-    void PropertyChanged(const QString& name);
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     ::Team& TheTeam() const;
     void InitGrid();
     void InitMenus();
-    void ReadProperties(const PropertyBag& bag);
+    void ReadOwnProperties(const PropertyBag& bag) override;
+    void WriteOwnProperties(PropertyBag& bag) const override;
     void PaintTeamColor();
     void PaintResultRows(bool enabled);
     void PaintChangeRow(bool enabled);
@@ -118,7 +106,6 @@ private:
     void PopupChangeMenu();
     void Popup(PopupMenu* menu);
 
-    FlexGrid* grid_;
     PopupMenu* assistMenu_;
     PopupMenu* foulMenu_;
     PopupMenu* changeMenu_;
@@ -126,5 +113,4 @@ private:
     bool enabledResult_ = true;
     bool enabledChange_ = false;
     quint32 teamColor_ = DefaultTeamColor;
-    GridCellHighlight highlight_;
 };

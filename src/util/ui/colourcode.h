@@ -9,6 +9,7 @@
 // resolve them here, through one table.
 namespace ColourCode {
 constexpr quint32 SystemBit = 0x80000000u;
+constexpr quint32 Black = 0x000000;
 constexpr quint32 Red = 0x0000FF;
 constexpr quint32 Blue = 0xFF0000;
 constexpr quint32 Green = 0x00FF00;

@@ -7,12 +7,6 @@
 
 #include <new>
 
-namespace {
-
-ErrorBoxSeam* g_seam = nullptr;
-
-} // namespace
-
 QString ApplicationTitle()
 {
     return QGuiApplication::applicationDisplayName();
@@ -35,8 +29,8 @@ QString UnexpectedErrorText(const KorvexError& error)
 void ShowUnexpectedError(const KorvexError& error)
 {
     const QString text = UnexpectedErrorText(error);
-    if (g_seam) {
-        g_seam->ShowCritical(ApplicationTitle(), text);
+    if (ErrorBoxSeam* seam = Seam<ErrorBoxSeam>::Installed()) {
+        seam->ShowCritical(ApplicationTitle(), text);
         return;
     }
     QMessageBox::critical(QApplication::activeWindow(), ApplicationTitle(), text, QMessageBox::Ok);
@@ -79,14 +73,4 @@ void ShowUnexpectedException(std::exception_ptr exception) noexcept
     } catch (...) {
         // The last resort has nowhere left to report to.
     }
-}
-
-void InstallErrorBoxSeam(ErrorBoxSeam* seam)
-{
-    g_seam = seam;
-}
-
-ErrorBoxSeam* InstalledErrorBoxSeam()
-{
-    return g_seam;
 }

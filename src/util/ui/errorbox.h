@@ -1,6 +1,7 @@
 #pragma once
 
 #include "util/errors.h"
+#include "util/seam.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,27 +37,8 @@ public:
     virtual void ShowCritical(const QString& title, const QString& text) = 0;
 };
 
-// Installs the seam; nullptr restores the real message box. The caller keeps
-// ownership.
-void InstallErrorBoxSeam(ErrorBoxSeam* seam);
-ErrorBoxSeam* InstalledErrorBoxSeam();
-
-// Installs a seam for the lifetime of the object and restores the previous one.
-class ScopedErrorBoxSeam
-{
-public:
-    explicit ScopedErrorBoxSeam(ErrorBoxSeam* seam)
-        : previous_(InstalledErrorBoxSeam())
-    {
-        InstallErrorBoxSeam(seam);
-    }
-    ~ScopedErrorBoxSeam() { InstallErrorBoxSeam(previous_); }
-    ScopedErrorBoxSeam(const ScopedErrorBoxSeam&) = delete;
-    ScopedErrorBoxSeam& operator=(const ScopedErrorBoxSeam&) = delete;
-
-private:
-    ErrorBoxSeam* previous_;
-};
+// Seam<ErrorBoxSeam>::Install(nullptr) restores the real message box.
+using ScopedErrorBoxSeam = Seam<ErrorBoxSeam>::Scoped;
 
 // Every Qt slot and event handler runs its body through this: an error shows
 // the unexpected-error box and the handler leaves; nothing escapes. Returns

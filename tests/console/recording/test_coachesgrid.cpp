@@ -8,10 +8,9 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingsoundsink.h"
+#include "support/scriptedpopupmenu.h"
+#include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -30,7 +29,7 @@ constexpr quint32 blue = 0xFF0000;
 
 enum MenuItem { Cancel = 0, B2 = 2, C2 = 4 };
 
-class CoachesGridTest : public ::testing::Test
+class CoachesGridTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     CoachesGridTest()
@@ -63,17 +62,9 @@ protected:
     Player& Assistant(int t) const { return game.Team(t).ACoach(); }
     int Entries() const { return game.Journal().TopicCount(game.Quarter()); }
 
-    // From outside the grid first: a move to where the pointer already is raises no event.
-    void MoveTo(int row, int col)
-    {
-        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
-        QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col));
-    }
-    void Click(int row, int col)
-    {
-        MoveTo(row, col);
-        QTest::mouseClick(Flex().viewport(), Qt::LeftButton, {}, Flex().CellCenter(row, col));
-    }
+    QPoint OutsideTheGrid() const { return {host.width() - 2, host.height() - 2}; }
+    void MoveTo(int row, int col) { PointAtTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
+    void Click(int row, int col) { ClickTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
     void ChooseOn(int row, int col, int item)
     {
         menus.answers.push_back(item);
@@ -81,12 +72,8 @@ protected:
     }
 
     Game& game;
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope{&menus};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
     QWidget host;
     std::unique_ptr<CoachesGrid> grid;
 };

@@ -7,10 +7,9 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingsoundsink.h"
+#include "support/scriptedpopupmenu.h"
+#include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -29,14 +28,12 @@ constexpr quint32 selBack = 0x8080FF;
 
 using Counter = int (Player::*)() const;
 
-class PlayersGridTest : public ::testing::Test
+class PlayersGridTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     PlayersGridTest()
         : game(StartMainGame())
-        , soundScope(&sounds)
         , menuScope(&menus)
-        , errorScope(&errors)
     {
         host.resize(420, 480);
         const PropertyBag saved{{"TeamColor", 0xFF}, {"BackColorSel", selBack}};
@@ -59,17 +56,9 @@ protected:
     quint32 Back(int row, int col) const { return Flex().CellBackColorAt(row, col); }
     bool Grey(int row, int col) const { return Back(row, col) == fixedBack; }
 
-    // From outside the grid first: a move to where the pointer already is raises no event.
-    void MoveTo(int row, int col)
-    {
-        QTest::mouseMove(&host, QPoint(host.width() - 2, host.height() - 2));
-        QTest::mouseMove(Flex().viewport(), Flex().CellCenter(row, col));
-    }
-    void Click(int row, int col)
-    {
-        MoveTo(row, col);
-        QTest::mouseClick(Flex().viewport(), Qt::LeftButton, {}, Flex().CellCenter(row, col));
-    }
+    QPoint OutsideTheGrid() const { return {host.width() - 2, host.height() - 2}; }
+    void MoveTo(int row, int col) { PointAtTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
+    void Click(int row, int col) { ClickTrackedCell(&host, OutsideTheGrid(), &Flex(), row, col); }
     // Items of the popup last shown.
     const ScriptedPopupMenu::Shown& LastMenu() const { return menus.shown.last(); }
     int FoulItem(const QString& code) const
@@ -84,12 +73,8 @@ protected:
     int JournalSize() const { return game.Journal().TopicCount(game.Quarter()); }
 
     Game& game;
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope;
     ScriptedPopupMenu menus;
     ScopedPopupMenuSeam menuScope;
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope;
     QWidget host;
     std::unique_ptr<PlayersGrid> grid;
 };

@@ -6,6 +6,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 
 #include <QTest>
 
@@ -26,10 +27,7 @@ protected:
     FoulGauge* Gauge(int t) const { return Find<FoulGauge>(QStringLiteral("gauFoul_%1").arg(t)); }
     void ClickCell(int t, int row, int col)
     {
-        FlexGrid& flex = *Grid(t)->Grid();
-        QTest::mouseMove(window.get(), QPoint(1, 1));
-        QTest::mouseMove(flex.viewport(), flex.CellCenter(row, col));
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, flex.CellCenter(row, col));
+        ClickTrackedCell(window.get(), QPoint(1, 1), Grid(t)->Grid(), row, col);
     }
 
     ScriptedPopupMenu menus;

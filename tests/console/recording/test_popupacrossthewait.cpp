@@ -10,6 +10,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 
 #include <QTest>
 
@@ -25,9 +26,7 @@ public:
     // From the running clock, a click that opens one of the recording popups.
     void ClickCell(FlexGrid& flex, int row, int col)
     {
-        QTest::mouseMove(window.get(), QPoint(1, 1));
-        QTest::mouseMove(flex.viewport(), flex.CellCenter(row, col));
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, flex.CellCenter(row, col));
+        ClickTrackedCell(window.get(), QPoint(1, 1), &flex, row, col);
     }
     PlayersGrid& Players(int t) { return *Find<PlayersGrid>(QStringLiteral("grdPlayers_%1").arg(t)); }
     CoachesGrid& Coaches() { return *Find<CoachesGrid>(QStringLiteral("CoachesGrid1")); }

@@ -11,14 +11,10 @@
 #include "model/startup.h"
 #include "model/team.h"
 #include "platform/flexgrid.h"
-#include "platform/messagebox.h"
 #include "platform/popupmenu.h"
 #include "console/recording/clockspinner.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingmessagebox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,7 +67,7 @@ private:
     std::thread thread_;
 };
 
-class PopupWaitRealTimerTest : public ::testing::Test
+class PopupWaitRealTimerTest : public ::testing::Test, protected RecordedSeams
 {
 protected:
     void SetUp() override
@@ -148,22 +144,12 @@ protected:
     // when the menu's loop does.
     void OpenFoulPopup()
     {
-        FlexGrid& flex = *Players().Grid();
-        const QPoint cell = flex.CellCenter(PlayersGrid::RowFoul, 2);
-        QTest::mouseMove(window.get(), QPoint(1, 1));
-        QTest::mouseMove(flex.viewport(), cell);
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, cell);
+        ClickTrackedCell(window.get(), QPoint(1, 1), Players().Grid(), PlayersGrid::RowFoul, 2);
     }
     Player& Fouler() const { return game().Team(0).GameMember(2); }
     bool BuzzerSounded() const { return sounds.names.contains(QStringLiteral("Buzzer2")); }
 
     Watchdog watchdog{std::chrono::seconds(60)};
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
-    RecordingMessageBox boxes;
-    ScopedMessageBoxSeam boxScope{&boxes};
     std::unique_ptr<frmMain> window;
     QTimer deadline;
     bool timedOut = false;

@@ -11,6 +11,7 @@
 #include "model/team.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 
 #include <QDir>
 #include <QMenu>
@@ -302,12 +303,8 @@ class BenchFoulGaugeTest : public RecordingTest, public ::testing::WithParamInte
 protected:
     void ChooseOnCoachRow(int row, int item)
     {
-        FlexGrid& flex = CoachesFlex();
-        // From outside the grid first: the grid takes a click only after a move over a cell.
-        QTest::mouseMove(window.get(), QPoint(1, 1));
-        QTest::mouseMove(flex.viewport(), flex.CellCenter(row, 1));
         menus.answers.push_back(item);
-        QTest::mouseClick(flex.viewport(), Qt::LeftButton, {}, flex.CellCenter(row, 1));
+        ClickTrackedCell(window.get(), QPoint(1, 1), &CoachesFlex(), row, 1);
     }
 };
 

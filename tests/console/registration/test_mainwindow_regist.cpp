@@ -1,5 +1,5 @@
 #include "console/support/consolefixture.h"
-#include "console/support/typing.h"
+#include "support/typing.h"
 
 #include "console/registration/panelregist.h"
 #include "gridkit/flexgridhelper.h"
@@ -27,19 +27,6 @@ protected:
     FlexGrid* roster(int t) const { return Find<FlexGrid>(QStringLiteral("grdPlayers%1").arg(t)); }
     int Tab() const { return Find<TabView>(QStringLiteral("tabView"))->Tab(); }
     void ShowPage(const char* action) { window->findChild<QAction*>(QLatin1String(action))->trigger(); }
-    void ClickOption(const QString& name)
-    {
-        auto* option = Find<QRadioButton>(name);
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-    }
-    // Focuses the field and types over its text, leaving the focus there.
-    void TypeInto(const QString& name, const QString& text)
-    {
-        auto* field = Find<QLineEdit>(name);
-        field->setFocus(Qt::TabFocusReason);
-        field->selectAll();
-        TypeText(text);
-    }
 };
 
 TEST_F(RegistPage, IsThePanelOnPageZeroShowingTheGame)

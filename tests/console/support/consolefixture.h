@@ -4,17 +4,13 @@
 #include "console/window/frmmain.h"
 #include "console/support/drivenclock.h"
 #include "model/game.h"
-#include "platform/filedialogs.h"
-#include "platform/messagebox.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingfiledialog.h"
-#include "support/recordingmessagebox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -23,7 +19,7 @@
 
 // A fresh demonstration game and its main window on a driven clock, with
 // every sound, message box, file dialog and error box recorded instead of shown.
-class ConsoleFixture : public ::testing::Test
+class ConsoleFixture : public ::testing::Test, protected RecordedSeams
 {
 protected:
     void SetUp() override;
@@ -52,20 +48,14 @@ protected:
     // The ten players on court, team A first.
     QStringList PlayTimesOnCourt() const;
     void GiveTeamFoul(int team);
+    // Types over a field's text, leaving the focus there: the next field's focus writes it.
+    void TypeInto(const QString& name, const QString& text) { TypeOverField(Find<QLineEdit>(name), text); }
+    void ClickOption(const QString& name) { ClickOptionButton(Find<QRadioButton>(name)); }
     // Every label, shown text field and grid cell of the window, the running
     // clocks aside: what the scorer reads of the game. Grid cells are keyed
     // by the grid's owner and name, so the two players grids stay apart.
     std::map<QString, QString> ShownTexts() const;
 
     DrivenTickClock clock;
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
-    RecordingMessageBox boxes;
-    ScopedMessageBoxSeam boxScope{&boxes};
-    // Cancelled unless a test gives an answer: no real dialog ever opens.
-    RecordingFileDialog dialogs;
-    ScopedFileDialogSeam dialogScope{&dialogs};
     std::unique_ptr<frmMain> window;
 };

@@ -35,14 +35,7 @@ void PanelFixture::TearDown()
 
 void PanelFixture::EnterField(const QString& name, const QString& text)
 {
-    auto* field = Find<QLineEdit>(name);
-    field->setFocus(Qt::TabFocusReason);
-    ASSERT_TRUE(field->hasFocus());
-    field->selectAll();
-    if (text.isEmpty())
-        Type(Qt::Key_Delete);
-    else
-        TypeText(text);
+    TypeOverField(Find<QLineEdit>(name), text);
     FocusAway();
 }
 
@@ -53,8 +46,7 @@ void PanelFixture::FocusAway()
 
 void PanelFixture::ClickOption(const QString& name)
 {
-    auto* option = Find<QRadioButton>(name);
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+    ClickOptionButton(Find<QRadioButton>(name));
 }
 
 std::vector<int> PanelFixture::StarterRows(int team) const

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "console/registration/panelregist.h"
-#include "console/support/typing.h"
 #include "model/game.h"
-#include "platform/filedialogs.h"
 #include "platform/flexgrid.h"
-#include "platform/messagebox.h"
-#include "util/soundcues.h"
-#include "util/ui/errorbox.h"
-#include "support/recordingerrorbox.h"
-#include "support/recordingfiledialog.h"
-#include "support/recordingmessagebox.h"
-#include "support/recordingsoundsink.h"
+#include "support/recordedseams.h"
+#include "support/typing.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -24,7 +17,7 @@
 // The registration panel alone in a shown window over a fresh
 // demonstration game, with its events, sounds, boxes and file dialogs
 // recorded. Keys go to whatever has the focus, as typing would.
-class PanelFixture : public ::testing::Test
+class PanelFixture : public ::testing::Test, protected RecordedSeams
 {
 protected:
     void SetUp() override;
@@ -49,15 +42,6 @@ protected:
     void FocusAway();
     void ClickOption(const QString& name);
     std::vector<int> StarterRows(int team) const;
-
-    RecordingSoundSink sounds;
-    ScopedSoundSink soundScope{&sounds};
-    RecordingErrorBox errors;
-    ScopedErrorBoxSeam errorScope{&errors};
-    RecordingMessageBox boxes;
-    ScopedMessageBoxSeam boxScope{&boxes};
-    RecordingFileDialog files;
-    ScopedFileDialogSeam fileScope{&files};
 
     std::unique_ptr<QWidget> host;
     PanelRegist* panel = nullptr;

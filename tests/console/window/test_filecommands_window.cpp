@@ -2,7 +2,7 @@
 // the close box of the main window, with the dialogs and boxes answered.
 #include "console/support/consolefixture.h"
 #include "console/support/pdfprinterseam.h"
-#include "console/support/typing.h"
+#include "support/typing.h"
 
 #include "console/recording/foulgauge.h"
 #include "console/window/frmversion.h"

@@ -8,6 +8,7 @@
 #include "console/recording/foulgauge.h"
 #include "platform/flexgrid.h"
 #include "platform/popupmenu.h"
+#include "support/scriptedpopupmenu.h"
 #include "platform/tabs.h"
 #include "platform/toolbar.h"
 
@@ -300,12 +301,8 @@ TEST_F(MainWindowTest, GridClicksDriveTheScoreBoardAndGaugeWhileTheClockTicksOn)
     ShowConsolePage();
     StartGame();
     auto* grid = Find<PlayersGrid>(QStringLiteral("grdPlayers_0"));
-    // The grid takes a click only with the pointer tracked over the cell.
     auto clickCell = [this, grid](int row, int col) {
-        const QPoint cell = grid->Grid()->CellRect(row, col).center();
-        QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
-        QTest::mouseMove(grid->Grid()->viewport(), cell);
-        QTest::mouseClick(grid->Grid()->viewport(), Qt::LeftButton, {}, cell);
+        ClickTrackedCell(window.get(), QPoint(window->width() - 2, window->height() - 2), grid->Grid(), row, col);
     };
 
     // A made two-pointer, "no assist" chosen while two seconds tick by.

@@ -53,34 +53,6 @@ void KitFixture::Bind()
     });
 }
 
-void KitFixture::Type(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& typed)
-{
-    QWidget* target = window->focusWidget();
-    ASSERT_NE(target, nullptr);
-    if (typed.isEmpty()) {
-        QTest::keyClick(target, key, modifiers);
-        return;
-    }
-    QKeyEvent press(QEvent::KeyPress, key, modifiers, typed);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers, typed);
-    QApplication::sendEvent(target, &release);
-}
-
-void KitFixture::TypeText(const QString& typed)
-{
-    for (const QChar ch : typed)
-        Type(Qt::Key_unknown, {}, QString(ch));
-}
-
-void KitFixture::ClickCell(int row, int col, Qt::KeyboardModifiers modifiers)
-{
-    const QPoint at = grid->CellCenter(row, col);
-    // The window system gives the focus on the press, before the grid sees it.
-    grid->setFocus(Qt::MouseFocusReason);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, modifiers, at);
-}
-
 void KitFixture::DoubleClickCell(int row, int col)
 {
     const QPoint at = grid->CellCenter(row, col);

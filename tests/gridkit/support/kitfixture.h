@@ -4,6 +4,7 @@
 #include "platform/flexgrid.h"
 #include "util/ui/errorbox.h"
 #include "support/recordingerrorbox.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,9 +26,15 @@ protected:
 
     // Rebinds a fresh kit after the grid was reshaped.
     void Bind();
-    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
-    void TypeText(const QString& text);
-    void ClickCell(int row, int col, Qt::KeyboardModifiers modifiers = {});
+    void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {})
+    {
+        TypeKeyInto(window->focusWidget(), key, modifiers, text);
+    }
+    void TypeText(const QString& text)
+    {
+        TypeTextInto([this] { return window->focusWidget(); }, text);
+    }
+    void ClickCell(int row, int col, Qt::KeyboardModifiers modifiers = {}) { ClickGridCell(grid, row, col, modifiers); }
     void DoubleClickCell(int row, int col);
     void SelectCell(int row, int col);
     void Lock(int row, int col, quint32 color = 0xC0C0C0);

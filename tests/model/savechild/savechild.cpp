@@ -15,7 +15,7 @@
 #include "model/files/savevariants.h"
 #include "model/files/snapshot.h"
 #include "model/game.h"
-#include "util/atomicfiles.h"
+#include "support/scopedfilefaults.h"
 #include "util/errors.h"
 
 #include <QCoreApplication>
