@@ -311,7 +311,7 @@ void PlayersGrid::setFFoulResultColor(bool enabled)
 {
     if (!enabled)
         return;
-    const ::Team& team = CurrentGame().Team(FightingFoulTeam);
+    const ::Team& team = TheTeam();
     for (int i = firstMemberCol; i <= lastMemberCol; ++i) {
         if (team.GameMember(i).IsThownOut())
             RepaintEnabledRows();

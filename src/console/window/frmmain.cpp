@@ -45,9 +45,8 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     BuildPages(central);
     console_ = ConsolePage::Build(picView_[1]);
     WireConsolePage();
-    BuildJournalPage(picView_[2]);
-    BuildRecordingMenus();
-    WireRecording();
+    journal_ = new JournalPage(picView_[2], *this, this);
+    recording_ = new RecordingCommands(console_, *this, this);
     Form_Load();
 }
 
@@ -64,6 +63,8 @@ void frmMain::Form_Load()
         gmCurrent_ = &CurrentGame();
         gmCurrent_->SetConsole(this);
         clocks_->SetGame(gmCurrent_);
+        journal_->SetGame(gmCurrent_);
+        recording_->SetGame(gmCurrent_);
         for (int t = 0; t < 2; ++t)
             console_.grdPlayers[t]->SetTeam(&gmCurrent_->Team(t));
         PanelRegist_->SetBackColor(ColourCode::ButtonFace);
@@ -72,7 +73,6 @@ void frmMain::Form_Load()
             picView_[i]->hide();
         }
         InitJournalGrid();
-        WireJournalEvents();
         LoadPreviewPanels();
         TeamAverage_->hide();
         for (int t = 0; t < 2; ++t) {
