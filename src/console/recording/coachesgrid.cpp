@@ -1,6 +1,5 @@
 #include "console/recording/coachesgrid.h"
 
-#include "console/recording/fightingfoulteam.h"
 #include "console/recording/popupchoice.h"
 #include "console/shared/propertybag.h"
 #include "model/game.h"
@@ -259,14 +258,14 @@ void CoachesGrid::mnuCFoul2_Click(int index)
     PlaySwit001();
 }
 
-void CoachesGrid::FFoulCoachesOnGrid(qint16 CIndex)
+void CoachesGrid::FFoulCoachesOnGrid(int teamIndex, qint16 CIndex)
 {
-    GuardHandler([this, CIndex] {
+    GuardHandler([this, teamIndex, CIndex] {
         if (CIndex == 0)
             return;
         const QString code = foulMenu_->ItemCaption(benchFoulItem);
-        const auto head = GetCoachAndRow(FightingFoulTeam, false);
-        const auto charged = head.first->IsThownOut() ? GetCoachAndRow(FightingFoulTeam, true) : head;
+        const auto head = GetCoachAndRow(teamIndex, false);
+        const auto charged = head.first->IsThownOut() ? GetCoachAndRow(teamIndex, true) : head;
         charged.first->Foul(code);
         WriteFoulCell(charged.second, charged.first->FoulCount(), code);
         for (const bool assistant : {false, true}) {

@@ -47,10 +47,10 @@ public:
 
     // Writes the recorded foul codes of all four coaches (the "D" marks go).
     void ShowResult();
-    // After a fighting foul of team FightingFoulTeam: 0 does nothing, any
-    // other value charges "B2" to that team's head coach, or to the
-    // assistant when the head coach is out, then marks the disqualified.
-    void FFoulCoachesOnGrid(qint16 CIndex);
+    // After a fighting foul of team teamIndex: 0 does nothing, any other
+    // value charges "B2" to that team's head coach, or to the assistant when
+    // the head coach is out, then marks the disqualified.
+    void FFoulCoachesOnGrid(int teamIndex, qint16 CIndex);
 
     bool EnabledResult() const { return enabledResult_; }
     void SetEnabledResult(bool enabled);

@@ -293,7 +293,7 @@ void PlayersGrid::setFFoulResultColor(bool enabled)
 {
     if (!enabled)
         return;
-    const ::Team& team = GameOf(TheTeam()).Team(FightingFoulTeam);
+    const ::Team& team = TheTeam();
     for (int i = firstMemberCol; i <= lastMemberCol; ++i) {
         if (team.GameMember(i).IsThownOut())
             RepaintEnabledRows();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "console/recording/fightingfoulteam.h"
 #include "console/recording/playersgridhighlight.h"
 #include "console/recording/statisticsgrid.h"
 #include "util/ui/colourcode.h"
@@ -67,8 +66,8 @@ public:
     bool EnabledChange() const { return enabledChange_; }
     void SetEnabledChange(bool enabled);
 
-    // After a fighting foul: repaints for every player of team
-    // FightingFoulTeam who is now out.
+    // After a fighting foul of this grid's team: repaints for every player
+    // on court who is now out.
     void setFFoulResultColor(bool enabled);
     // Repaints the statistic and substitution rows for who is out now.
     void RepaintEnabledRows();

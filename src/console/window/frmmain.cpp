@@ -48,9 +48,8 @@ frmMain::frmMain(TickClock* clock, QWidget* parent)
     BuildPages(central);
     console_ = ConsolePage::Build(picView_[1], *gmCurrent_);
     WireConsolePage();
-    BuildJournalPage(picView_[2]);
-    BuildRecordingMenus();
-    WireRecording();
+    journal_ = new JournalPage(picView_[2], *this, this);
+    recording_ = new RecordingCommands(console_, *this, this);
     Form_Load();
 }
 
@@ -66,6 +65,8 @@ void frmMain::Form_Load()
     GuardHandler([this] {
         gmCurrent_->SetConsole(this);
         clocks_->SetGame(gmCurrent_);
+        journal_->SetGame(gmCurrent_);
+        recording_->SetGame(gmCurrent_);
         for (int t = 0; t < 2; ++t)
             console_.grdPlayers[t]->SetTeam(&gmCurrent_->Team(t));
         PanelRegist_->SetBackColor(ColourCode::ButtonFace);
@@ -74,7 +75,6 @@ void frmMain::Form_Load()
             picView_[i]->hide();
         }
         InitJournalGrid();
-        WireJournalEvents();
         LoadPreviewPanels();
         TeamAverage_->hide();
         for (int t = 0; t < 2; ++t) {
@@ -107,11 +107,6 @@ void frmMain::closeEvent(QCloseEvent* event)
     // the window and its game end only then (main). The box holds nothing of
     // either.
     event->accept();
-}
-
-bool frmMain::PopupChoiceRecords() const
-{
-    return ::PopupChoiceRecords(*gmCurrent_);
 }
 
 // ---------------------------------------------------------------- IConsole

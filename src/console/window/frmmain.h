@@ -1,7 +1,9 @@
 #pragma once
 
+#include "console/journal/journalpage.h"
 #include "console/recording/consoleclocks.h"
 #include "console/recording/consolepage.h"
+#include "console/recording/recordingcommands.h"
 #include "console/shared/pages.h"
 #include "model/iconsole.h"
 
@@ -12,15 +14,12 @@
 #include <memory>
 #include <optional>
 
-class FlexGrid;
 class FileCommands;
 class FileCommandsHost;
 class PanelBoxscorePreview;
 class PanelPreview;
 class Game;
 class PageContainer;
-class PopupMenu;
-class QPushButton;
 class PanelRegist;
 class QAction;
 class QKeySequence;
@@ -34,9 +33,10 @@ class frmVersion;
 
 // The program's main window: score board, six pages, menus, toolbar; the
 // model's console. It wires the pieces that hold the work: the console
-// page's controls (ConsolePage), its clocks and states (ConsoleClocks), and
+// page's controls (ConsolePage), its clocks and states (ConsoleClocks), its
+// recording buttons (RecordingCommands), the journal page (JournalPage), and
 // one frmmain_<concern>.cpp per page or command group.
-class frmMain : public QMainWindow, public IConsole
+class frmMain : public QMainWindow, public IConsole, private JournalPageHost, private RecordingCommandsHost
 {
     Q_OBJECT
 
@@ -44,8 +44,6 @@ public:
     using TimeOutStateRecord = ::TimeOutStateRecord;
 
     static constexpr int PageCount = ::PageCount;
-    // Practice, four quarters and two overtimes.
-    static constexpr int JournalTabCount = 7;
 
     // The clock drives the 1-second tick and the end-of-period wait; null
     // gives the program's timer. The window keeps a reference only.
@@ -88,8 +86,8 @@ public:
 
     // Refresh routines.
     void RefreshTeamName(int t);
-    void RefreshTeamScore(int t);
-    void RefreshTeamFoul(int t);
+    void RefreshTeamScore(int t) override;
+    void RefreshTeamFoul(int t) override;
     void RefreshQuarterDisplay();
     void RefreshScoreboard();
     void RefreshPlayerGrids();
@@ -122,28 +120,35 @@ public:
     void mnuHelpTOC_Click();
     void mnuHelpAbout_Click();
 
-    // The journal page (frmmain_journal.cpp).
-    void InitJournalGrid();
-    void FillJournalGrid();
-    void grdJournal_AddItem(int Quarter, int Index);
-    void gmCurrent_JournalAfterInsert(int Quarter, int TopicIndex);
-    void gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int TeamIndex);
-    void tabJournal_Click(int previousTab);
-    void cmdDeleteJournal_Click();
+    // The journal page, kept by JournalPage; the displays that follow a
+    // removal are in frmmain_journal.cpp.
+    void InitJournalGrid() { journal_->InitJournalGrid(); }
+    void FillJournalGrid() { journal_->FillJournalGrid(); }
+    void grdJournal_AddItem(int Quarter, int Index) { journal_->grdJournal_AddItem(Quarter, Index); }
+    void gmCurrent_JournalAfterInsert(int Quarter, int TopicIndex) { journal_->JournalAfterInsert(Quarter, TopicIndex); }
+    void gmCurrent_JournalAfterDelete(int Quarter, int TopicIndex, int TeamIndex)
+    {
+        journal_->JournalAfterDelete(Quarter, TopicIndex, TeamIndex);
+    }
+    void tabJournal_Click(int previousTab) { journal_->tabJournal_Click(previousTab); }
+    void cmdDeleteJournal_Click() { journal_->cmdDeleteJournal_Click(); }
 
-    // Recording from the console's buttons (frmmain_recording.cpp).
-    void cmdTOP1_Click();
-    void cmdTOP2_Click();
-    void mnuTOP1Two_Click(int i);
-    void mnuTOP1Three_Click(int i);
-    void mnuTOP2Two_Click(int i);
-    void mnuTOP2Three_Click(int i);
-    void CmdFFoul_Click(int t);
-    void BuildFightingFoulMenu(int t);
-    void RecordFightingFoul(int k);
-    void mnuFoulF_Click(int i);
-    void mnuFoulF2_Click(int i);
-    void cmdUndo_Click();
+    // Recording from the console's buttons, kept by RecordingCommands.
+    void cmdTOP1_Click() { recording_->cmdTOP_Click(0); }
+    void cmdTOP2_Click() { recording_->cmdTOP_Click(1); }
+    void mnuTOP1Two_Click(int i) { recording_->mnuTOPTwo_Click(0, i); }
+    void mnuTOP1Three_Click(int i) { recording_->mnuTOPThree_Click(0, i); }
+    void mnuTOP2Two_Click(int i) { recording_->mnuTOPTwo_Click(1, i); }
+    void mnuTOP2Three_Click(int i) { recording_->mnuTOPThree_Click(1, i); }
+    void CmdFFoul_Click(int t) { recording_->CmdFFoul_Click(t); }
+    void BuildFightingFoulMenu(int t) { recording_->BuildFightingFoulMenu(t); }
+    // For the team of the last fighting-foul button pressed.
+    void RecordFightingFoul(int k) { recording_->RecordFightingFoul(FightingFoulTeam(), k); }
+    int FightingFoulTeam() const { return recording_->FightingFoulTeam(); }
+    void mnuFoulF_Click(int i) { recording_->mnuFoulF_Click(0, i); }
+    void mnuFoulF2_Click(int i) { recording_->mnuFoulF_Click(1, i); }
+    void cmdUndo_Click() { recording_->cmdUndo_Click(); }
+
     // File commands (frmmain_files.cpp).
     void mnuFileNew_Click();
     void mnuFileOpen_Click();
@@ -196,16 +201,9 @@ private:
     void vs24Second_Change();
     void vsTimeOut_Change(int t);
     // frmmain_journal.cpp
-    void BuildJournalPage(QWidget* page);
-    void WireJournalEvents();
-    void SetJournalGridHeader();
-    int JournalTab() const;
-    // frmmain_recording.cpp
-    void BuildRecordingMenus();
-    void WireRecording();
-    void PopupTurnOverPointMenu(int t);
-    void RecordTurnOverPoint(int t, int i, bool three);
-    void FightingFoulChosen(int t, int i);
+    void SetJournalGridHeader() { journal_->SetJournalGridHeader(); }
+    void JournalEntryRemoved(int t) override;
+    void JournalRowsDeleted() override;
     // frmmain_regist.cpp
     void BuildRegistPage(QWidget* area, const QRect& rect);
     // frmmain_files.cpp
@@ -213,9 +211,6 @@ private:
     FileCommands Files();
     // frmmain.cpp
     void Form_Load();
-    // Whether a choice from one of the window's recording popups may still
-    // record in its game.
-    bool PopupChoiceRecords() const;
 
     QPointer<Game> gmCurrent_;
     TickClock* clock_ = nullptr;
@@ -241,17 +236,8 @@ private:
     ::PanelBoxscorePreview* PanelBoxscorePreview_ = nullptr;
     ::TeamAverage* TeamAverage_ = nullptr;
 
-    // The console page's controls.
+    // The console page's controls, and its recording buttons with their popups.
     ConsolePage console_;
-    // Its popup menus, team A at index 0.
-    std::array<PopupMenu*, 2> mnuTOPTitle_{};
-    std::array<PopupMenu*, 2> mnuTOPTwo_{};
-    std::array<PopupMenu*, 2> mnuTOPThree_{};
-    std::array<PopupMenu*, 2> mnuFoulFTitle_{};
-
-    // The journal page's controls.
-    TabView* tabJournal_ = nullptr;
-    FlexGrid* grdJournal_ = nullptr;
-    QPushButton* cmdDeleteJournal_ = nullptr;
-    std::array<QLabel*, JournalTabCount> journalLabels_{};
+    RecordingCommands* recording_ = nullptr;
+    JournalPage* journal_ = nullptr;
 };

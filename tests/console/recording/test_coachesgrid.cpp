@@ -1,5 +1,4 @@
 #include "console/recording/coachesgrid.h"
-#include "console/recording/fightingfoulteam.h"
 #include "console/shared/propertybag.h"
 #include "model/game.h"
 #include "model/journal.h"
@@ -45,7 +44,6 @@ protected:
         grid->ShowResult();
         host.show();
         sounds.names.clear();
-        FightingFoulTeam = 0;
     }
     ~CoachesGridTest() override
     {
@@ -325,8 +323,7 @@ TEST_P(CoachesGridBenchFoulTest, ChargesTheHeadCoachOrWhenHeIsOutTheAssistant)
         Assistant(c.team).Foul(code);
     grid->ShowResult();
     QSignalSpy changed(grid.get(), &CoachesGrid::ChangeFoul);
-    FightingFoulTeam = static_cast<qint16>(c.team);
-    grid->FFoulCoachesOnGrid(7);
+    grid->FFoulCoachesOnGrid(c.team, 7);
     EXPECT_EQ(Text(c.row, c.col), QStringLiteral("B2"));
     const bool toHead = c.row == CoachesGrid::CoachRow(c.team, false);
     Player& charged = toHead ? Head(c.team) : Assistant(c.team);
@@ -355,8 +352,7 @@ TEST_F(CoachesGridTest, BenchFoulMarksEveryDisqualifiedCoachInHisOwnRow)
     Head(1).Foul(QStringLiteral("B2"));
     grid->ShowResult();
     MoveTo(5, 3);
-    FightingFoulTeam = 1;
-    grid->FFoulCoachesOnGrid(3);
+    grid->FFoulCoachesOnGrid(1, 3);
     EXPECT_EQ(Row(4), (QStringList{"B2", "B2", "B2"}));
     EXPECT_TRUE(RowGrey(4));
     EXPECT_EQ(Row(1), (QStringList{"C2", "C2", "D"}));
@@ -370,7 +366,7 @@ TEST_F(CoachesGridTest, BenchFoulMarksEveryDisqualifiedCoachInHisOwnRow)
 
 TEST_F(CoachesGridTest, NoGoAheadChargesNobody)
 {
-    grid->FFoulCoachesOnGrid(0);
+    grid->FFoulCoachesOnGrid(0, 0);
     EXPECT_EQ(Head(0).FoulCount() + Head(1).FoulCount() + Assistant(0).FoulCount() + Assistant(1).FoulCount(), 0);
     EXPECT_EQ(Row(1), (QStringList{"", "", ""}));
 }
@@ -386,8 +382,7 @@ TEST_F(CoachesGridTest, FourthFoulOfAnAssistantHasNoCellAndNoErrorBox)
     // Recorded behind the grid's back: only this call's repaint greys the rows.
     grid->ShowResult();
     ASSERT_FALSE(Grey(1, 1) || Grey(2, 1));
-    FightingFoulTeam = 0;
-    grid->FFoulCoachesOnGrid(12);
+    grid->FFoulCoachesOnGrid(0, 12);
     EXPECT_TRUE(errors.texts.isEmpty());
     EXPECT_EQ(Assistant(0).FoulCount(), 4);
     EXPECT_EQ(Row(2), (QStringList{"B2", "B2", "B2"}));

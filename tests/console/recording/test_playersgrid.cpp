@@ -680,7 +680,6 @@ TEST_F(PlayersGridTest, WithOnlySubstitutionsOpenOnlyRow15Answers)
 
 TEST_F(PlayersGridTest, FightingFoulRepaintsForThePlayerNowOut)
 {
-    FightingFoulTeam = 0;
     Disqualify(1);
     EXPECT_FALSE(Grey(3, 1));
     grid->setFFoulResultColor(false);

@@ -1,21 +1,22 @@
-// Recording from the console page's own buttons: points after turnovers,
-// fighting fouls and undo, with their popups.
-#include "console/window/frmmain.h"
+#include "console/recording/recordingcommands.h"
 
 #include "console/recording/coachesgrid.h"
-#include "console/recording/fightingfoulteam.h"
 #include "console/recording/playersgrid.h"
 #include "console/recording/popupchoice.h"
 #include "model/game.h"
 #include "model/journal.h"
+#include "model/mconst.h"
 #include "model/player.h"
 #include "model/team.h"
 #include "platform/popupmenu.h"
+#include "util/errors.h"
 #include "util/soundcues.h"
 #include "util/ui/guardedconnect.h"
 
 #include <QCursor>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -34,7 +35,10 @@ constexpr int fightingFirstSlot = 2; // roster slot k is item k + 1
 
 } // namespace
 
-void frmMain::BuildRecordingMenus()
+RecordingCommands::RecordingCommands(const ConsolePage& page, RecordingCommandsHost& host, QWidget* menuOwner)
+    : QObject(menuOwner)
+    , page_(page)
+    , host_(host)
 {
     const char* const topNames[2][3] = {{"mnuTOP1Title", "mnuTOP1Two", "mnuTOP1Three"},
                                         {"mnuTOP2Title", "mnuTOP2Two", "mnuTOP2Three"}};
@@ -42,7 +46,7 @@ void frmMain::BuildRecordingMenus()
     const char* const foulNames[2] = {"mnuFoulFTitle", "mnuFoulF2Title"};
     const char* const foulCaptions[2] = {"Fファウル(&Z)", "F2ファウル(&X)"};
     for (int t = 0; t < 2; ++t) {
-        PopupMenu* top = new PopupMenu(QLatin1String(topNames[t][0]), QString::fromUtf8(topCaptions[t]), this);
+        PopupMenu* top = new PopupMenu(QLatin1String(topNames[t][0]), QString::fromUtf8(topCaptions[t]), menuOwner);
         top->AddItem(cancelCaption);
         top->AddItem(separatorCaption);
         PopupMenu* two = top->AddSubmenu(twoItem, QLatin1String(topNames[t][1]), QStringLiteral("２ポイント"), twoCancel);
@@ -58,47 +62,38 @@ void frmMain::BuildRecordingMenus()
         mnuTOPTwo_[t] = two;
         mnuTOPThree_[t] = three;
 
-        PopupMenu* foul = new PopupMenu(QLatin1String(foulNames[t]), QString::fromUtf8(foulCaptions[t]), this);
+        PopupMenu* foul = new PopupMenu(QLatin1String(foulNames[t]), QString::fromUtf8(foulCaptions[t]), menuOwner);
         foul->AddItem(cancelCaption);
         foul->AddItem(separatorCaption);
         for (int k = 1; k <= RosterSize; ++k)
             foul->AddItem(numberPrefix);
         mnuFoulFTitle_[t] = foul;
     }
+
+    ConnectGuarded(page_.cmdTOP1, &QPushButton::clicked, this, [this] { cmdTOP_Click(0); });
+    ConnectGuarded(page_.cmdTOP2, &QPushButton::clicked, this, [this] { cmdTOP_Click(1); });
+    for (int t = 0; t < 2; ++t) {
+        ConnectGuarded(mnuTOPTwo_[t], &PopupMenu::Click, this, [this, t](int i) { mnuTOPTwo_Click(t, i); });
+        ConnectGuarded(mnuTOPThree_[t], &PopupMenu::Click, this, [this, t](int i) { mnuTOPThree_Click(t, i); });
+        ConnectGuarded(page_.CmdFFoul[t], &QPushButton::clicked, this, [this, t] { CmdFFoul_Click(t); });
+        ConnectGuarded(mnuFoulFTitle_[t], &PopupMenu::Click, this, [this, t](int i) { mnuFoulF_Click(t, i); });
+    }
+    ConnectGuarded(page_.cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
 }
 
-void frmMain::WireRecording()
+Game& RecordingCommands::game() const
 {
-    ConsolePage& c = console_;
-    ConnectGuarded(c.cmdTOP1, &QPushButton::clicked, this, [this] { cmdTOP1_Click(); });
-    ConnectGuarded(c.cmdTOP2, &QPushButton::clicked, this, [this] { cmdTOP2_Click(); });
-    ConnectGuarded(mnuTOPTwo_[0], &PopupMenu::Click, this, [this](int i) { mnuTOP1Two_Click(i); });
-    ConnectGuarded(mnuTOPThree_[0], &PopupMenu::Click, this, [this](int i) { mnuTOP1Three_Click(i); });
-    ConnectGuarded(mnuTOPTwo_[1], &PopupMenu::Click, this, [this](int i) { mnuTOP2Two_Click(i); });
-    ConnectGuarded(mnuTOPThree_[1], &PopupMenu::Click, this, [this](int i) { mnuTOP2Three_Click(i); });
-    for (int t = 0; t < 2; ++t)
-        ConnectGuarded(c.CmdFFoul[t], &QPushButton::clicked, this, [this, t] { CmdFFoul_Click(t); });
-    ConnectGuarded(mnuFoulFTitle_[0], &PopupMenu::Click, this, [this](int i) { mnuFoulF_Click(i); });
-    ConnectGuarded(mnuFoulFTitle_[1], &PopupMenu::Click, this, [this](int i) { mnuFoulF2_Click(i); });
-    ConnectGuarded(c.cmdUndo, &QPushButton::clicked, this, [this] { cmdUndo_Click(); });
+    if (!game_)
+        RaiseInvalidArgument(QStringLiteral("RecordingCommands"), QStringLiteral("Game"));
+    return *game_;
 }
 
 // ---------------------------------------------------------------- turnover points
 
-void frmMain::cmdTOP1_Click()
-{
-    PopupTurnOverPointMenu(0);
-}
-
-void frmMain::cmdTOP2_Click()
-{
-    PopupTurnOverPointMenu(1);
-}
-
-void frmMain::PopupTurnOverPointMenu(int t)
+void RecordingCommands::cmdTOP_Click(int t)
 {
     for (int p = 1; p <= GameMemberCount; ++p) {
-        const QString number = gmCurrent_->Team(t).GameMember(p).UniformNumberString();
+        const QString number = game().Team(t).GameMember(p).UniformNumberString();
         // Every numbered place is offered, whatever the player's fouls.
         for (const auto& [menu, item] : {std::pair{mnuTOPTwo_[t], p + twoFirstPlace - 1},
                                          std::pair{mnuTOPThree_[t], p + threeFirstPlace - 1}}) {
@@ -109,31 +104,22 @@ void frmMain::PopupTurnOverPointMenu(int t)
     mnuTOPTitle_[t]->Popup(QCursor::pos());
 }
 
-void frmMain::mnuTOP1Two_Click(int i)
+void RecordingCommands::mnuTOPTwo_Click(int t, int i)
 {
-    RecordTurnOverPoint(0, i, false);
+    RecordTurnOverPoint(t, i, false);
 }
 
-void frmMain::mnuTOP1Three_Click(int i)
+void RecordingCommands::mnuTOPThree_Click(int t, int i)
 {
-    RecordTurnOverPoint(0, i, true);
+    RecordTurnOverPoint(t, i, true);
 }
 
-void frmMain::mnuTOP2Two_Click(int i)
+void RecordingCommands::RecordTurnOverPoint(int t, int i, bool three)
 {
-    RecordTurnOverPoint(1, i, false);
-}
-
-void frmMain::mnuTOP2Three_Click(int i)
-{
-    RecordTurnOverPoint(1, i, true);
-}
-
-void frmMain::RecordTurnOverPoint(int t, int i, bool three)
-{
-    if (i == (three ? threeCancel : twoCancel) || !PopupChoiceRecords())
+    if (i == (three ? threeCancel : twoCancel) || !PopupChoiceRecords(game()))
         return;
-    Player& player = gmCurrent_->Team(t).GameMember(i - (three ? threeFirstPlace : twoFirstPlace) + 1);
+    Game& g = game();
+    Player& player = g.Team(t).GameMember(i - (three ? threeFirstPlace : twoFirstPlace) + 1);
     if (three) {
         player.TreePointShotT();
         player.TreePointShot();
@@ -141,30 +127,30 @@ void frmMain::RecordTurnOverPoint(int t, int i, bool three)
         player.TwoPointShotT();
         player.TwoPointShot();
     }
-    console_.grdPlayers[t]->ShowResult();
-    RefreshTeamScore(t);
+    page_.grdPlayers[t]->ShowResult();
+    host_.RefreshTeamScore(t);
     const qint16 points = three ? 3 : 2;
     if (t == 0)
-        gmCurrent_->SetTeamATurnOverPoint(static_cast<qint16>(gmCurrent_->TeamATurnOverPoint() + points));
+        g.SetTeamATurnOverPoint(static_cast<qint16>(g.TeamATurnOverPoint() + points));
     else
-        gmCurrent_->SetTeamBTurnOverPoint(static_cast<qint16>(gmCurrent_->TeamBTurnOverPoint() + points));
+        g.SetTeamBTurnOverPoint(static_cast<qint16>(g.TeamBTurnOverPoint() + points));
     PlaySwit001();
 }
 
 // ---------------------------------------------------------------- fighting fouls
 
-void frmMain::CmdFFoul_Click(int t)
+void RecordingCommands::CmdFFoul_Click(int t)
 {
-    FightingFoulTeam = static_cast<qint16>(t);
+    fightingFoulTeam_ = t;
     BuildFightingFoulMenu(t);
     mnuFoulFTitle_[t]->Popup(QCursor::pos());
 }
 
-void frmMain::BuildFightingFoulMenu(int t)
+void RecordingCommands::BuildFightingFoulMenu(int t)
 {
     PopupMenu* menu = mnuFoulFTitle_[t];
     for (int k = 1; k <= RosterSize; ++k) {
-        const Player& player = gmCurrent_->Team(t).Player(k);
+        const Player& player = game().Team(t).Player(k);
         const int item = k + fightingFirstSlot - 1;
         menu->SetItemCaption(item, numberPrefix + player.UniformNumberString());
         menu->SetItemVisible(item, player.IsRegisted());
@@ -172,44 +158,34 @@ void frmMain::BuildFightingFoulMenu(int t)
     }
 }
 
-void frmMain::mnuFoulF_Click(int i)
+void RecordingCommands::mnuFoulF_Click(int t, int i)
 {
-    FightingFoulChosen(0, i);
-}
-
-void frmMain::mnuFoulF2_Click(int i)
-{
-    FightingFoulChosen(1, i);
-}
-
-void frmMain::FightingFoulChosen(int t, int i)
-{
-    if (i == 0 || !PopupChoiceRecords())
+    if (i == 0 || !PopupChoiceRecords(game()))
         return;
     const int k = i - fightingFirstSlot + 1;
-    if (!gmCurrent_->Team(t).Player(k).IsThownOut())
+    if (!game().Team(t).Player(k).IsThownOut())
         mnuFoulFTitle_[t]->SetItemEnabled(i, false);
-    RecordFightingFoul(k);
-    console_.CoachesGrid1->FFoulCoachesOnGrid(static_cast<qint16>(k));
-    RefreshTeamFoul(t);
+    RecordFightingFoul(t, k);
+    page_.CoachesGrid1->FFoulCoachesOnGrid(t, static_cast<qint16>(k));
+    host_.RefreshTeamFoul(t);
     PlaySwit001();
 }
 
-void frmMain::RecordFightingFoul(int k)
+void RecordingCommands::RecordFightingFoul(int t, int k)
 {
-    Player& player = gmCurrent_->Team(FightingFoulTeam).Player(k);
+    Player& player = game().Team(t).Player(k);
     // Literally five, not the rules' foul limit.
     if (player.FoulCount() < 5)
         player.Foul(QStringLiteral("F"));
     // The grid's foul cell shows the new count now, not at the next refresh.
-    console_.grdPlayers[FightingFoulTeam]->ShowResult();
-    console_.grdPlayers[FightingFoulTeam]->setFFoulResultColor(true);
+    page_.grdPlayers[t]->ShowResult();
+    page_.grdPlayers[t]->setFFoulResultColor(true);
 }
 
 // ---------------------------------------------------------------- undo
 
-void frmMain::cmdUndo_Click()
+void RecordingCommands::cmdUndo_Click()
 {
     PlaySwit006();
-    gmCurrent_->Journal().RemoveLastTopic();
+    game().Journal().RemoveLastTopic();
 }

@@ -1,3 +1,0 @@
-#include "console/recording/fightingfoulteam.h"
-
-qint16 FightingFoulTeam = 0;
