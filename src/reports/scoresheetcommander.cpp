@@ -11,12 +11,12 @@ namespace {
 
 } // namespace
 
-void RScoreSheetCommander::Init(Game& game)
+void RScoreSheetCommander::Init(const Game& game)
 {
     game_ = &game;
 }
 
-Game& RScoreSheetCommander::CurrentReportGame() const
+const Game& RScoreSheetCommander::CurrentReportGame() const
 {
     if (!game_)
         throw KorvexError(ErrorNumber::ObjectNotSet, QStringLiteral("RScoreSheetCommander"),

@@ -18,7 +18,7 @@ class RScoreSheetCommander : public IPrintCommander
 {
 public:
     // Keeps the game to report on; called before every run.
-    void Init(Game& game);
+    void Init(const Game& game);
     void ExecuteCommand(PrintEngine& engine) override;
 
     const ScoreSheetStyle& Style() const { return style_; }
@@ -50,7 +50,7 @@ public:
     void SetRunningScoreGeometry(float cellWidth, float cellHeight, float groupGap, int rowsPerGroup);
 
 private:
-    Game& CurrentReportGame() const;
+    const Game& CurrentReportGame() const;
 
     void DrawSheetBackground(PrintEngine& engine);
     void DrawGameInfoBlock(PrintEngine& engine, float x, float y, float captionWidth, float valueWidth,
@@ -70,7 +70,7 @@ private:
     void DrawLegend(PrintEngine& engine, float x, float y, float width, float rowHeight);
     void DrawLegendLine(PrintEngine& engine, int row, const QString& code, const QString& text);
 
-    Game* game_ = nullptr;
+    const Game* game_ = nullptr;
     ScoreSheetStyle style_;
     float cellWidth_ = 0;
     float cellHeight_ = 0;
