@@ -16,91 +16,98 @@ int Remainder(int value, int divisor)
     return value % divisor;
 }
 
+// Where the walk stands on one axis, and that axis's data cells.
+struct WalkAxis
+{
+    int at;
+    int first; // past the fixed rows or columns
+    int last;
+};
+
+// The Enter walk: along each row (or down each column) one cell at a time,
+// forwards (sign 1) or back (-1). With a group, it takes that many cells of
+// a line, then the same cells of the next line, and the next group once the
+// lines run out.
+struct CellWalk
+{
+    WalkAxis row, col;
+    bool alongRows;
+    int sign;
+    int group; // 0: whole lines
+
+    WalkAxis& Along() { return alongRows ? col : row; }
+    WalkAxis& Across() { return alongRows ? row : col; }
+
+    void Step()
+    {
+        WalkAxis& along = Along();
+        along.at += sign;
+        if (LeftTheLine(along)) {
+            along.at = group == 0 ? (sign > 0 ? along.first : along.last) : along.at - sign * group;
+            Across().at += sign;
+        }
+        // The row, the column, then the row again: walking down columns, a
+        // carry out of the column can push the row out.
+        Wrap(row, alongRows);
+        Wrap(col, !alongRows);
+        Wrap(row, false);
+    }
+
+    // Past the line's end, or with a group past the group's.
+    bool LeftTheLine(const WalkAxis& along) const
+    {
+        if (group == 0)
+            return sign > 0 ? along.at > along.last : along.at < along.first;
+        // Forwards the group boundary lies before the cell reached, back after it.
+        const int boundary = sign > 0 ? along.at : along.at + 1;
+        return Remainder(boundary - along.first, group) == 0;
+    }
+
+    // Past either end an axis starts again at the other. When the lines run
+    // out (carries: the axis across them), the walk goes on to the next group.
+    void Wrap(WalkAxis& axis, bool carries)
+    {
+        WalkAxis& along = Along();
+        if (axis.at > axis.last) {
+            axis.at = axis.first;
+            if (carries && group > 0 && along.at < along.last)
+                along.at += group;
+        } else if (axis.at < axis.first) {
+            axis.at = axis.last;
+            if (carries && group > 0 && along.at > along.first)
+                along.at -= group;
+        }
+    }
+};
+
 } // namespace
 
 // ---- moving on ------------------------------------------------------------------------
 
 void FlexGridHelper::grdTarget_SelNextCell(int row, int col, bool backwards)
 {
-    const int R = grid_->Rows(), C = grid_->Cols();
-    const int FR = grid_->FixedRows(), FC = grid_->FixedCols();
-    const int G = movingGroupCount_;
-    const bool alongRows = nextDirectionToRight_;
-    int r = row < 0 ? grid_->Row() : row;
-    int c = col < 0 ? grid_->Col() : col;
-    const int startRow = r, startCol = c;
-    if (R <= FR || C <= FC)
+    const int rows = grid_->Rows(), cols = grid_->Cols();
+    const int startRow = row < 0 ? grid_->Row() : row;
+    const int startCol = col < 0 ? grid_->Col() : col;
+    if (rows <= grid_->FixedRows() || cols <= grid_->FixedCols())
         return;
+    CellWalk walk{{startRow, grid_->FixedRows(), rows - 1},
+                  {startCol, grid_->FixedCols(), cols - 1},
+                  nextDirectionToRight_,
+                  backwards ? -1 : 1,
+                  movingGroupCount_};
     {
         RedrawPause pause(*this, kOwnerSelNextCell);
-        // Every cell the walk can reach is reached within R * C steps; a
-        // walk that has not stopped by then only repeats locked cells.
+        // Every cell the walk can reach is reached within rows * cols steps;
+        // a walk that has not stopped by then only repeats locked cells.
         for (int steps = 0;; ++steps) {
-            if (steps > R * C) {
-                r = startRow;
-                c = startCol;
-                SetCurrent(r, c);
+            if (steps > rows * cols) {
+                SetCurrent(startRow, startCol);
                 break;
             }
-            if (alongRows && !backwards) {
-                ++c;
-                if (G == 0) {
-                    if (c >= C)
-                        c = FC, ++r;
-                } else if (Remainder(c - FC, G) == 0) {
-                    c -= G, ++r;
-                }
-            } else if (alongRows) {
-                --c;
-                if (G == 0) {
-                    if (c < FC)
-                        c = C - 1, --r;
-                } else if (Remainder(c - FC + 1, G) == 0) {
-                    c += G, --r;
-                }
-            } else if (!backwards) {
-                ++r;
-                if (G == 0) {
-                    if (r >= R)
-                        r = FR, ++c;
-                } else if (Remainder(r - FR, G) == 0) {
-                    r -= G, ++c;
-                }
-            } else {
-                --r;
-                if (G == 0) {
-                    if (r < FR)
-                        r = R - 1, --c;
-                } else if (Remainder(r - FR + 1, G) == 0) {
-                    r += G, --c;
-                }
-            }
-
-            if (r >= R) {
-                r = FR;
-                if (alongRows && G >= 2 && c < C - 1)
-                    c += G;
-            } else if (r < FR) {
-                r = R - 1;
-                if (alongRows && G >= 2 && c > FC)
-                    c -= G;
-            }
-            if (c >= C) {
-                c = FC;
-                if (!alongRows && G >= 2 && r < R - 1)
-                    r += G;
-            } else if (c < FC) {
-                c = C - 1;
-                if (!alongRows && G >= 2 && r > FR)
-                    r -= G;
-            }
-            if (r >= R)
-                r = FR;
-            else if (r < FR)
-                r = R - 1;
-
-            SetCurrent(r, c);
-            if (!IsLockedCell() || (r == startRow && c == startCol))
+            walk.Step();
+            SetCurrent(walk.row.at, walk.col.at);
+            if (!IsLockedCell() || (walk.row.at == startRow && walk.col.at == startCol))
                 break;
         }
         EnterCellStep();
