@@ -12,6 +12,21 @@ namespace {
 
 using NavigationTest = KitFixture;
 
+// One walk from (row, col) with the editor left shut: where it ends.
+class WalkFixture : public KitFixture
+{
+protected:
+    std::pair<int, int> WalkFrom(bool alongRows, int group, int row, int col, bool backwards)
+    {
+        kit->SetNextDirectionToRight(alongRows);
+        kit->SetMovingGroupCount(group);
+        kit->SetAllowContinuousEditing(false);
+        kit->grdTarget_SelNextCell(row, col, backwards);
+        EXPECT_TRUE(grid->Redraw());
+        return {grid->Row(), grid->Col()};
+    }
+};
+
 struct WalkCase
 {
     const char* name;
@@ -23,7 +38,7 @@ struct WalkCase
     int expectedRow, expectedCol;
 };
 
-class WalkTest : public KitFixture, public ::testing::WithParamInterface<WalkCase>
+class WalkTest : public WalkFixture, public ::testing::WithParamInterface<WalkCase>
 {
 };
 
@@ -33,13 +48,7 @@ TEST_P(WalkTest, MovesToTheNextCell)
     grid->SetRows(w.rows);
     grid->SetCols(w.cols);
     Bind();
-    kit->SetNextDirectionToRight(w.alongRows);
-    kit->SetMovingGroupCount(w.group);
-    kit->SetAllowContinuousEditing(false);
-    kit->grdTarget_SelNextCell(w.row, w.col, w.backwards);
-    EXPECT_EQ(grid->Row(), w.expectedRow);
-    EXPECT_EQ(grid->Col(), w.expectedCol);
-    EXPECT_TRUE(grid->Redraw());
+    EXPECT_EQ(WalkFrom(w.alongRows, w.group, w.row, w.col, w.backwards), std::pair(w.expectedRow, w.expectedCol));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +96,7 @@ struct SkipCase
     int expectedRow, expectedCol;
 };
 
-class SkipTest : public KitFixture, public ::testing::WithParamInterface<SkipCase>
+class SkipTest : public WalkFixture, public ::testing::WithParamInterface<SkipCase>
 {
 };
 
@@ -96,13 +105,7 @@ TEST_P(SkipTest, PassesOverLockedCells)
     const SkipCase& w = GetParam();
     for (const auto& [r, c] : w.locks)
         Lock(r, c);
-    kit->SetNextDirectionToRight(w.alongRows);
-    kit->SetMovingGroupCount(w.group);
-    kit->SetAllowContinuousEditing(false);
-    kit->grdTarget_SelNextCell(w.row, w.col, w.backwards);
-    EXPECT_EQ(grid->Row(), w.expectedRow);
-    EXPECT_EQ(grid->Col(), w.expectedCol);
-    EXPECT_TRUE(grid->Redraw());
+    EXPECT_EQ(WalkFrom(w.alongRows, w.group, w.row, w.col, w.backwards), std::pair(w.expectedRow, w.expectedCol));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With every cell locked the walk goes all the way round and stays where it
 // began, in every direction and with groups alike.
-class AllLockedTest : public KitFixture, public ::testing::WithParamInterface<std::tuple<bool, bool, int>>
+class AllLockedTest : public WalkFixture, public ::testing::WithParamInterface<std::tuple<bool, bool, int>>
 {
 };
 
@@ -136,13 +139,7 @@ TEST_P(AllLockedTest, StaysOnTheStartCell)
     for (int r = 1; r < grid->Rows(); ++r)
         for (int c = 1; c < grid->Cols(); ++c)
             Lock(r, c);
-    kit->SetNextDirectionToRight(alongRows);
-    kit->SetMovingGroupCount(group);
-    kit->SetAllowContinuousEditing(false);
-    kit->grdTarget_SelNextCell(3, 2, backwards);
-    EXPECT_EQ(grid->Row(), 3);
-    EXPECT_EQ(grid->Col(), 2);
-    EXPECT_TRUE(grid->Redraw());
+    EXPECT_EQ(WalkFrom(alongRows, group, 3, 2, backwards), std::pair(3, 2));
 }
 
 std::string DirectionName(const ::testing::TestParamInfo<std::tuple<bool, bool, int>>& info)
