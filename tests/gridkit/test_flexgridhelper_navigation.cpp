@@ -3,9 +3,29 @@
 #include <QApplication>
 #include <QTest>
 
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using NavigationTest = KitFixture;
+
+// One walk from (row, col) with the editor left shut: where it ends.
+class WalkFixture : public KitFixture
+{
+protected:
+    std::pair<int, int> WalkFrom(bool alongRows, int group, int row, int col, bool backwards)
+    {
+        kit->SetNextDirectionToRight(alongRows);
+        kit->SetMovingGroupCount(group);
+        kit->SetAllowContinuousEditing(false);
+        kit->grdTarget_SelNextCell(row, col, backwards);
+        EXPECT_TRUE(grid->Redraw());
+        return {grid->Row(), grid->Col()};
+    }
+};
 
 struct WalkCase
 {
@@ -18,7 +38,7 @@ struct WalkCase
     int expectedRow, expectedCol;
 };
 
-class WalkTest : public KitFixture, public ::testing::WithParamInterface<WalkCase>
+class WalkTest : public WalkFixture, public ::testing::WithParamInterface<WalkCase>
 {
 };
 
@@ -28,13 +48,7 @@ TEST_P(WalkTest, MovesToTheNextCell)
     grid->SetRows(w.rows);
     grid->SetCols(w.cols);
     Bind();
-    kit->SetNextDirectionToRight(w.alongRows);
-    kit->SetMovingGroupCount(w.group);
-    kit->SetAllowContinuousEditing(false);
-    kit->grdTarget_SelNextCell(w.row, w.col, w.backwards);
-    EXPECT_EQ(grid->Row(), w.expectedRow);
-    EXPECT_EQ(grid->Col(), w.expectedCol);
-    EXPECT_TRUE(grid->Redraw());
+    EXPECT_EQ(WalkFrom(w.alongRows, w.group, w.row, w.col, w.backwards), std::pair(w.expectedRow, w.expectedCol));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -50,8 +64,94 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"GroupLastRowToNextGroup", 7, 5, true, 2, 6, 2, false, 1, 3},
         WalkCase{"LastGroupBackToFirst", 7, 5, true, 2, 6, 4, false, 1, 1},
         WalkCase{"FirstGroupBackToLast", 7, 5, true, 2, 1, 1, true, 6, 4},
-        WalkCase{"GroupOfRowsToNextColumn", 7, 5, false, 2, 2, 1, false, 1, 2}),
+        WalkCase{"GroupOfRowsToNextColumn", 7, 5, false, 2, 2, 1, false, 1, 2},
+        WalkCase{"BackOneColumn", 7, 5, true, 0, 3, 3, true, 3, 2},
+        WalkCase{"DownOneRow", 7, 5, false, 0, 2, 3, false, 3, 3},
+        WalkCase{"ColumnEndToNextColumnTop", 7, 5, false, 0, 6, 2, false, 1, 3},
+        WalkCase{"DownLastCellToFirst", 7, 5, false, 0, 6, 4, false, 1, 1},
+        WalkCase{"ColumnTopBackToPreviousColumnEnd", 7, 5, false, 0, 1, 3, true, 6, 2},
+        WalkCase{"InsideAGroup", 7, 5, true, 2, 1, 1, false, 1, 2},
+        WalkCase{"GroupStartBackToPreviousRowGroupEnd", 7, 5, true, 2, 2, 3, true, 1, 4},
+        WalkCase{"GroupFirstRowBackToPreviousGroup", 7, 5, true, 2, 1, 3, true, 6, 2},
+        WalkCase{"BackInsideAGroup", 7, 5, true, 2, 3, 2, true, 3, 1},
+        WalkCase{"GroupOfRowsDownInside", 7, 5, false, 2, 1, 1, false, 2, 1},
+        WalkCase{"GroupOfRowsLastColumnToNextGroup", 7, 5, false, 2, 2, 4, false, 3, 1},
+        WalkCase{"LastGroupOfRowsToFirst", 7, 5, false, 2, 6, 4, false, 1, 1},
+        WalkCase{"GroupOfRowsStartBackToPreviousColumn", 7, 5, false, 2, 3, 2, true, 4, 1},
+        WalkCase{"GroupOfRowsFirstColumnBackToPreviousGroup", 7, 5, false, 2, 3, 1, true, 2, 4},
+        WalkCase{"FirstGroupOfRowsBackToLast", 7, 5, false, 2, 1, 1, true, 6, 4},
+        WalkCase{"GroupOfRowsUpInside", 7, 5, false, 2, 2, 3, true, 1, 3}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// Locked cells are passed over the way the walk goes, across the grid's
+// edges too; the 7 x 5 grid of the fixture.
+struct SkipCase
+{
+    const char* name;
+    bool alongRows;
+    int group;
+    int row, col;
+    bool backwards;
+    std::vector<std::pair<int, int>> locks;
+    int expectedRow, expectedCol;
+};
+
+class SkipTest : public WalkFixture, public ::testing::WithParamInterface<SkipCase>
+{
+};
+
+TEST_P(SkipTest, PassesOverLockedCells)
+{
+    const SkipCase& w = GetParam();
+    for (const auto& [r, c] : w.locks)
+        Lock(r, c);
+    EXPECT_EQ(WalkFrom(w.alongRows, w.group, w.row, w.col, w.backwards), std::pair(w.expectedRow, w.expectedCol));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skips, SkipTest,
+    ::testing::Values(
+        SkipCase{"Right", true, 0, 1, 1, false, {{1, 2}, {1, 3}}, 1, 4},
+        SkipCase{"RightOverTheRowEnd", true, 0, 1, 3, false, {{1, 4}, {2, 1}}, 2, 2},
+        SkipCase{"RightOverTheLastCell", true, 0, 6, 3, false, {{6, 4}, {1, 1}}, 1, 2},
+        SkipCase{"Left", true, 0, 2, 3, true, {{2, 2}, {2, 1}}, 1, 4},
+        SkipCase{"LeftOverTheFirstCell", true, 0, 1, 1, true, {{6, 4}}, 6, 3},
+        SkipCase{"Down", false, 0, 1, 2, false, {{2, 2}, {3, 2}}, 4, 2},
+        SkipCase{"DownOverTheLastCell", false, 0, 6, 4, false, {{1, 1}}, 2, 1},
+        SkipCase{"Up", false, 0, 3, 3, true, {{2, 3}, {1, 3}}, 6, 2},
+        SkipCase{"UpOverTheFirstCell", false, 0, 1, 1, true, {{6, 4}, {5, 4}}, 4, 4},
+        SkipCase{"RightInAGroup", true, 2, 1, 2, false, {{2, 1}}, 2, 2},
+        SkipCase{"LeftInAGroup", true, 2, 2, 3, true, {{1, 4}}, 1, 3},
+        SkipCase{"DownInAGroup", false, 2, 2, 1, false, {{1, 2}}, 2, 2},
+        SkipCase{"UpInAGroup", false, 2, 3, 1, true, {{2, 4}}, 1, 4},
+        SkipCase{"LockedStartIsLeft", true, 0, 3, 2, false, {{3, 2}}, 3, 3}),
+    [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+
+// With every cell locked the walk goes all the way round and stays where it
+// began, in every direction and with groups alike.
+class AllLockedTest : public WalkFixture, public ::testing::WithParamInterface<std::tuple<bool, bool, int>>
+{
+};
+
+TEST_P(AllLockedTest, StaysOnTheStartCell)
+{
+    const auto [alongRows, backwards, group] = GetParam();
+    for (int r = 1; r < grid->Rows(); ++r)
+        for (int c = 1; c < grid->Cols(); ++c)
+            Lock(r, c);
+    EXPECT_EQ(WalkFrom(alongRows, group, 3, 2, backwards), std::pair(3, 2));
+}
+
+std::string DirectionName(const ::testing::TestParamInfo<std::tuple<bool, bool, int>>& info)
+{
+    const auto [alongRows, backwards, group] = info.param;
+    return std::string(alongRows ? "AlongRows" : "DownColumns") + (backwards ? "Backwards" : "Forwards") + "Group"
+        + std::to_string(group);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, AllLockedTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Values(0, 2)),
+                         DirectionName);
 
 TEST_F(NavigationTest, EnterInTheGridMovesForwardsShiftEnterBackwards)
 {
