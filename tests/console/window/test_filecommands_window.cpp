@@ -1,86 +1,23 @@
-// The file commands as the scorer meets them: menu, toolbar, shortcuts and
-// the close box of the main window, with the dialogs and boxes answered.
-#include "console/support/consolefixture.h"
-#include "console/support/pdfprinterseam.h"
-#include "support/typing.h"
+// New, Open and Save as the scorer meets them on the main window, with the
+// dialogs and boxes answered.
+#include "console/window/filecommandsfixture.h"
 
 #include "console/recording/foulgauge.h"
-#include "console/window/frmversion.h"
-#include "console/previews/previewpanel.h"
 #include "model/gamesetting.h"
 #include "model/mconst.h"
-#include "model/player.h"
 #include "model/startup.h"
-#include "model/team.h"
 #include "platform/filedialogs.h"
-#include "platform/flexgrid.h"
-#include "platform/tabs.h"
-#include "platform/toolbar.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <QTest>
 
 #include <functional>
 #include <limits>
 #include <new>
 #include <stdexcept>
-#include <map>
-
-// Readable failure messages.
-inline void PrintTo(const QString& text, std::ostream* os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
-
-class FileCommandsWindowTest : public ConsoleFixture
-{
-protected:
-    void SetUp() override
-    {
-        ConsoleFixture::SetUp();
-        ASSERT_TRUE(dir.isValid());
-    }
-
-    QString InDir(const QString& name) const { return dir.filePath(name); }
-    QAction* Item(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
-    void ToolbarButton(const char* key) const
-    {
-        window->findChild<Toolbar*>(QStringLiteral("Toolbar"))->Button(QLatin1String(key))->trigger();
-    }
-    int Page() const { return Find<TabView>(QStringLiteral("tabView"))->Tab(); }
-    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier)
-    {
-        QTest::keyClick(window.get(), key, modifiers);
-    }
-    std::map<QString, QString> Displays() const { return ShownTexts(); }
-    // From practice into the first quarter, one basket, clock stopped.
-    void PlayABit()
-    {
-        ShowConsolePage();
-        StartGame();
-        clock.Seconds(3);
-        game().Team(0).GameMember(1).TwoPointShot();
-        PauseButton();
-    }
-
-    QTemporaryDir dir;
-    // Prints go to a file, never to this machine's printer.
-    PdfPrinterSeam printers{dir.filePath(QStringLiteral("printed.pdf"))};
-    ScopedPrinterSeam printerScope{&printers};
-};
 
 // ---------------------------------------------------------------- New
 
@@ -348,104 +285,6 @@ TEST_F(FileCommandsWindowTest, SaveAsOffersTheDefaultNameAndANewNameWritesTheJou
     EXPECT_FALSE(game().IsDirty());
 }
 
-// ---------------------------------------------------------------- closing
-
-TEST_F(FileCommandsWindowTest, ClosingAsksWithTheDefaultNameEvenRightAfterStartUp)
-{
-    game().SetTournamentTitle(QStringLiteral("市民大会"));
-    game().SetTournamentNo(QStringLiteral("3"));
-    boxes.answers = {MessageResult::Cancel};
-    window->close();
-    ASSERT_EQ(boxes.shown.size(), 1u) << "the first refresh marked the game changed";
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("'市民大会 3' への変更を保存しますか？"));
-    EXPECT_EQ(boxes.shown[0].icon, MessageIcon::None);
-    EXPECT_EQ(boxes.shown[0].buttons, MessageButtons::YesNoCancel);
-    EXPECT_TRUE(window->isVisible());
-
-    boxes.answers = {MessageResult::No};
-    Item("mnuFileExit")->trigger();
-    EXPECT_FALSE(window->isVisible());
-}
-
-TEST_F(FileCommandsWindowTest, YesThenACancelledSaveDialogKeepsTheWindowAndItsCountdown)
-{
-    ShowConsolePage();
-    StartGame();
-    PauseButton();
-    Click(QStringLiteral("cmdTimeOut_0"));
-    boxes.answers = {MessageResult::Yes};
-    ToolbarButton("Exit");
-    EXPECT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->IsClockRunning()) << "a refused close leaves the time-out running";
-    clock.Seconds(1);
-    EXPECT_EQ(Text(QStringLiteral("lblTimeOut_0")), QStringLiteral("00:59"));
-}
-
-TEST_F(FileCommandsWindowTest, AFailedSaveOnClosingShowsTheErrorAndKeepsWindowAndChanges)
-{
-    const QString blocker = InDir(QStringLiteral("blocker"));
-    QFile(blocker).open(QIODevice::WriteOnly); // a file where the folder should be
-    boxes.answers = {MessageResult::Yes};
-    dialogs.answers = {blocker + QStringLiteral("/game.txt")};
-    window->close();
-    ASSERT_EQ(errors.texts.size(), 1);
-    errors.texts.clear();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(game().IsDirty());
-}
-
-// The version box is a window of its own: closing the main window leaves it
-// open, the program goes on until it is closed too, and the game stays whole
-// meanwhile.
-TEST_F(FileCommandsWindowTest, ClosingLeavesTheVersionBoxOpenAndTheProgramEndsWithIt)
-{
-    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    Item("mnuHelpAbout")->trigger();
-    QPointer<frmVersion> box = window->VersionBox();
-    ASSERT_TRUE(box && box->isVisible());
-    boxes.answers = {MessageResult::Cancel};
-    window->close();
-    EXPECT_TRUE(window->isVisible());
-    boxes.answers = {MessageResult::No};
-    window->close();
-    EXPECT_FALSE(window->isVisible());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_TRUE(box && box->isVisible()) << "closing the main window leaves the box open";
-    EXPECT_EQ(lastClosed.count(), 0) << "the program goes on";
-    EXPECT_EQ(&CurrentGame(), &game());
-    EXPECT_EQ(game().Team(0).Name(), QStringLiteral("東西クラブ"));
-
-    // The program's loop, as main runs it, ends once the box is closed.
-    QPushButton* close = box->findChild<QPushButton*>(QStringLiteral("cmdCancel"));
-    QTimer::singleShot(0, close, &QPushButton::click);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    watchdog.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0) << "the loop ended only by the watchdog";
-    EXPECT_EQ(lastClosed.count(), 1);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(box);
-}
-
-// Whatever ends first, the box refers to nothing of the window or its game.
-TEST_F(FileCommandsWindowTest, TheVersionBoxStillClosesAfterTheWindowIsGone)
-{
-    Item("mnuHelpAbout")->trigger();
-    QPointer<frmVersion> box = window->VersionBox();
-    ASSERT_TRUE(box);
-    boxes.answers = {MessageResult::No};
-    window->close();
-    window.reset();
-    TermGame();
-    ASSERT_TRUE(box && box->isVisible());
-    box->repaint();
-    QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_FALSE(box);
-}
-
 TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingToDo)
 {
     ShowConsolePage();
@@ -462,31 +301,6 @@ TEST_F(FileCommandsWindowTest, NewDuringTheEndOfPeriodWaitLeavesTheWaitNothingTo
     EXPECT_TRUE(ButtonNamed(QStringLiteral("cmdGameStart"))->isEnabled());
     EXPECT_EQ(Text(QStringLiteral("lblGameTime")),
               QStringLiteral("%1:00").arg(game().Setting().QuarterMinutes(), 2, 10, QLatin1Char('0')));
-}
-
-// Closing pauses the clock, as the pause button would, so the period stays;
-// refused, it must leave the waits after it whole.
-TEST_F(FileCommandsWindowTest, AClosingRefusedDuringTheEndOfPeriodWaitLeavesLaterWaitsWhole)
-{
-    ShowConsolePage();
-    StartGame();
-    PauseButton();
-    clock.duringWait = [this] {
-        boxes.answers = {MessageResult::Cancel};
-        window->close();
-    };
-    RunOutPeriod();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(game().Quarter(), QuarterCode::First);
-    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
-
-    clock.duringWait = nullptr;
-    clock.waitRounds = 0;
-    PauseButton();
-    clock.Seconds(1);
-    EXPECT_GE(clock.waitRounds, 50) << "five whole seconds";
-    EXPECT_EQ(game().Quarter(), QuarterCode::Second);
-    EXPECT_TRUE(sounds.names.contains(QStringLiteral("swit001")));
 }
 
 // ---------------------------------------------------------------- round trip
@@ -511,195 +325,5 @@ TEST_F(FileCommandsWindowTest, SaveNewOpenShowsTheSavedGameAgainEverywhere)
     Key(Qt::Key_O);
     EXPECT_EQ(Displays(), saved);
 }
-
-// ---------------------------------------------------------------- typing
-
-struct TypedCase
-{
-    const char* name;
-    Qt::Key key;
-    const char* item; // for the commands without a shortcut
-};
-
-void PrintTo(const TypedCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class TypedFieldTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<TypedCase>
-{
-};
-
-// The title still being typed is in the game before the command asks or
-// saves: the question and the offered name already carry it.
-TEST_P(TypedFieldTest, TheFieldBeingTypedReachesTheGameFirst)
-{
-    const TypedCase& c = GetParam();
-    game().SetTournamentNo(QStringLiteral("4"));
-    window->RefreshAll();
-    auto* field = Find<QLineEdit>(QStringLiteral("txtTournamentTitle"));
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    TypeText(QStringLiteral("決勝"));
-    ASSERT_EQ(QApplication::focusWidget(), field);
-    ASSERT_NE(game().TournamentTitle(), QStringLiteral("決勝"));
-
-    boxes.answers = {MessageResult::Cancel};
-    if (c.item)
-        Item(c.item)->trigger();
-    else
-        Key(c.key);
-    EXPECT_EQ(game().TournamentTitle(), QStringLiteral("決勝"));
-    for (const auto& box : boxes.shown)
-        EXPECT_EQ(box.text, QStringLiteral("'決勝 4' への変更を保存しますか？"));
-    for (const auto& dialog : dialogs.shown)
-        EXPECT_EQ(dialog.fileName, QStringLiteral("決勝 4"));
-    EXPECT_EQ(boxes.shown.size() + dialogs.shown.size(), c.key == Qt::Key_P || c.key == Qt::Key_L ? 0u : 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(Commands, TypedFieldTest,
-                         ::testing::Values(TypedCase{"Save", Qt::Key_S, nullptr},
-                                           TypedCase{"SaveAs", Qt::Key_unknown, "mnuFileSaveAs"},
-                                           TypedCase{"New", Qt::Key_N, nullptr}, TypedCase{"Open", Qt::Key_O, nullptr},
-                                           TypedCase{"Close", Qt::Key_unknown, "mnuFileExit"},
-                                           TypedCase{"PrintScoreSheet", Qt::Key_P, nullptr},
-                                           TypedCase{"PrintBoxScore", Qt::Key_L, nullptr}),
-                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
-
-// The cursor resting in a field after a save: the commit before closing finds
-// nothing new there and marks nothing changed.
-class RestingCursorTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<const char*>
-{
-};
-
-TEST_P(RestingCursorTest, AGameJustSavedClosesWithoutTheQuestion)
-{
-    auto* field = Find<QWidget>(QLatin1String(GetParam()));
-    field->setFocus(Qt::TabFocusReason);
-    QWidget* focused = QApplication::focusWidget();
-    ASSERT_TRUE(focused == field || field->isAncestorOf(focused));
-    dialogs.answers = {InDir(QStringLiteral("game.txt"))};
-    Item("mnuFileSaveAs")->trigger();
-    ASSERT_FALSE(game().IsDirty());
-    Key(Qt::Key_S);
-    EXPECT_FALSE(game().IsDirty()) << "Save over its own file";
-    window->close();
-    EXPECT_TRUE(boxes.shown.empty());
-    EXPECT_FALSE(window->isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(Fields, RestingCursorTest,
-                         ::testing::Values("txtTournamentTitle", "txtTournamentNo", "txtTournamentTimeString",
-                                           "txtTournamentPlace", "dtpTournamentDate", "txtTeamName_0", "txtCoach_0",
-                                           "txtACoach_1"));
-
-// ---------------------------------------------------------------- routes
-
-enum class Route { Menu, Toolbar, Shortcut };
-
-struct RouteCase
-{
-    const char* name;
-    const char* item;
-    const char* toolbarKey; // null: no button
-    Qt::Key key;            // Qt::Key_unknown: no shortcut
-    Route route;
-};
-
-void PrintTo(const RouteCase& c, std::ostream* os)
-{
-    *os << c.name;
-}
-
-class FileCommandRouteTest : public FileCommandsWindowTest, public ::testing::WithParamInterface<RouteCase>
-{
-protected:
-    void Run()
-    {
-        const RouteCase& c = GetParam();
-        switch (c.route) {
-        case Route::Menu:
-            Item(c.item)->trigger();
-            break;
-        case Route::Toolbar:
-            ToolbarButton(c.toolbarKey);
-            break;
-        case Route::Shortcut:
-            Key(c.key);
-            break;
-        }
-    }
-};
-
-// Each command first pauses a running clock, then does its own thing.
-TEST_P(FileCommandRouteTest, ReachesItsCommand)
-{
-    const QString item = QLatin1String(GetParam().item);
-    ShowConsolePage();
-    StartGame();
-    boxes.answers = {MessageResult::No};
-    Run();
-    EXPECT_FALSE(window->IsClockRunning());
-    EXPECT_EQ(PauseCaption(), QStringLiteral("時計再開"));
-    if (item == QLatin1String("mnuFileNew")) {
-        EXPECT_EQ(game().Team(0).Name(), QString());
-        EXPECT_EQ(Page(), 0);
-    } else if (item == QLatin1String("mnuFileOpen")) {
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Open);
-    } else if (item == QLatin1String("mnuFileSave") || item == QLatin1String("mnuFileSaveAs")) {
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].kind, FileDialogKind::Save);
-    } else if (item == QLatin1String("mnuFileExit")) {
-        EXPECT_FALSE(window->isVisible());
-    } else {
-        EXPECT_EQ(printers.begun, 1);
-        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("printed.pdf"))).size() > 0);
-        EXPECT_TRUE(boxes.shown.empty());
-    }
-}
-
-class NoPrinterTest : public FileCommandRouteTest
-{
-};
-
-TEST_P(NoPrinterTest, PrintingWithoutAPrinterSaysSo)
-{
-    printers.noPrinter = true;
-    Run();
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, NoPrinterMessage());
-    EXPECT_TRUE(window->isVisible());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FileMenu, FileCommandRouteTest,
-    ::testing::Values(RouteCase{"NewMenu", "mnuFileNew", "New", Qt::Key_N, Route::Menu},
-                      RouteCase{"NewToolbar", "mnuFileNew", "New", Qt::Key_N, Route::Toolbar},
-                      RouteCase{"NewShortcut", "mnuFileNew", "New", Qt::Key_N, Route::Shortcut},
-                      RouteCase{"OpenMenu", "mnuFileOpen", "Open", Qt::Key_O, Route::Menu},
-                      RouteCase{"OpenToolbar", "mnuFileOpen", "Open", Qt::Key_O, Route::Toolbar},
-                      RouteCase{"OpenShortcut", "mnuFileOpen", "Open", Qt::Key_O, Route::Shortcut},
-                      RouteCase{"SaveMenu", "mnuFileSave", "Save", Qt::Key_S, Route::Menu},
-                      RouteCase{"SaveToolbar", "mnuFileSave", "Save", Qt::Key_S, Route::Toolbar},
-                      RouteCase{"SaveShortcut", "mnuFileSave", "Save", Qt::Key_S, Route::Shortcut},
-                      RouteCase{"SaveAsMenu", "mnuFileSaveAs", nullptr, Qt::Key_unknown, Route::Menu},
-                      RouteCase{"PrintMenu", "mnuFilePrint", "Print", Qt::Key_P, Route::Menu},
-                      RouteCase{"PrintToolbar", "mnuFilePrint", "Print", Qt::Key_P, Route::Toolbar},
-                      RouteCase{"PrintShortcut", "mnuFilePrint", "Print", Qt::Key_P, Route::Shortcut},
-                      RouteCase{"BoxscorePrintMenu", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L, Route::Menu},
-                      RouteCase{"BoxscorePrintToolbar", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L,
-                                Route::Toolbar},
-                      RouteCase{"BoxscorePrintShortcut", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L,
-                                Route::Shortcut},
-                      RouteCase{"ExitMenu", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Menu},
-                      RouteCase{"ExitToolbar", "mnuFileExit", "Exit", Qt::Key_unknown, Route::Toolbar}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(
-    Prints, NoPrinterTest,
-    ::testing::Values(RouteCase{"ScoreSheet", "mnuFilePrint", "Print", Qt::Key_P, Route::Shortcut},
-                      RouteCase{"BoxScore", "mnuBoxscorePrint", "BoxscorePrint", Qt::Key_L, Route::Shortcut}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 } // namespace
