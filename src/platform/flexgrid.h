@@ -14,20 +14,6 @@
 
 class QInputMethodEvent;
 
-// The grid's default colours (colour codes as in util/ui/colourcode.h).
-namespace FlexGridColors {
-constexpr quint32 SystemAppWorkspace = ColourCode::AppWorkspace;
-constexpr quint32 SystemWindow = ColourCode::WindowBackground;
-constexpr quint32 SystemWindowText = ColourCode::WindowText;
-constexpr quint32 SystemHighlight = ColourCode::Highlight;
-constexpr quint32 SystemHighlightText = ColourCode::HighlightText;
-constexpr quint32 SystemButtonFace = ColourCode::ButtonFace;
-constexpr quint32 SystemButtonText = ColourCode::ButtonText;
-} // namespace FlexGridColors
-
-// The colour a code stands for under the given palette.
-inline QColor FlexGridColor(quint32 code, const QPalette& palette) { return ColourFromCode(code, palette); }
-
 // FillStyle: whether a cell setting (Text, CellBackColor, CellForeColor,
 // CellAlignment, CellFontBold) applies to the current cell or to the block.
 namespace FlexFill {
@@ -390,13 +376,13 @@ private:
     int leftCol_ = 1;
     int rowHeightMin_ = 0;
     int fillStyle_ = FlexFill::Single;
-    quint32 backColor_ = FlexGridColors::SystemWindow;
-    quint32 backColorFixed_ = FlexGridColors::SystemButtonFace;
-    quint32 backColorSel_ = FlexGridColors::SystemHighlight;
-    quint32 backColorBkg_ = FlexGridColors::SystemAppWorkspace;
-    quint32 foreColor_ = FlexGridColors::SystemWindowText;
-    quint32 foreColorFixed_ = FlexGridColors::SystemButtonText;
-    quint32 foreColorSel_ = FlexGridColors::SystemHighlightText;
+    quint32 backColor_ = ColourCode::WindowBackground;
+    quint32 backColorFixed_ = ColourCode::ButtonFace;
+    quint32 backColorSel_ = ColourCode::Highlight;
+    quint32 backColorBkg_ = ColourCode::AppWorkspace;
+    quint32 foreColor_ = ColourCode::WindowText;
+    quint32 foreColorFixed_ = ColourCode::ButtonText;
+    quint32 foreColorSel_ = ColourCode::HighlightText;
     quint32 gridColor_ = 0xC0C0C0;
     quint32 gridColorFixed_ = 0x000000;
     int gridLines_ = FlexGridLine::Flat;

@@ -21,13 +21,13 @@ QColor FlexGrid::PaintedBackColor(int row, int col) const
 {
     const Cell& cell = CellAt(row, col);
     if (IsFixedCell(row, col, fixedRows_, fixedCols_))
-        return FlexGridColor(cell.back ? cell.back : backColorFixed_, palette());
+        return ColourFromCode(cell.back ? cell.back : backColorFixed_, palette());
     const bool highlighted = highLight_ == FlexHighLight::Always
         || (highLight_ == FlexHighLight::WithFocus && hasFocus());
     const bool current = row == sel_.row && col == sel_.col;
     if (highlighted && !current && InBlock(row, col))
-        return FlexGridColor(backColorSel_, palette());
-    return FlexGridColor(cell.back ? cell.back : backColor_, palette());
+        return ColourFromCode(backColorSel_, palette());
+    return ColourFromCode(cell.back ? cell.back : backColor_, palette());
 }
 
 void FlexGrid::PaintCell(QPainter& painter, int row, int col, const QRect& rect) const
@@ -36,7 +36,7 @@ void FlexGrid::PaintCell(QPainter& painter, int row, int col, const QRect& rect)
     const bool fixed = IsFixedCell(row, col, fixedRows_, fixedCols_);
     painter.fillRect(rect, PaintedBackColor(row, col));
 
-    const bool selected = !fixed && PaintedBackColor(row, col) == FlexGridColor(backColorSel_, palette())
+    const bool selected = !fixed && PaintedBackColor(row, col) == ColourFromCode(backColorSel_, palette())
         && !(row == sel_.row && col == sel_.col) && InBlock(row, col);
     quint32 fore = cell.fore ? cell.fore : (fixed ? foreColorFixed_ : foreColor_);
     if (selected && cell.fore == 0)
@@ -55,7 +55,7 @@ void FlexGrid::PaintCell(QPainter& painter, int row, int col, const QRect& rect)
         QFont cellFont = font();
         cellFont.setBold(cell.bold);
         painter.setFont(cellFont);
-        painter.setPen(FlexGridColor(fore, palette()));
+        painter.setPen(ColourFromCode(fore, palette()));
         painter.save();
         painter.setClipRect(rect);
         painter.drawText(rect.adjusted(2, 1, -2, -1), int(flags), cell.text);
@@ -63,7 +63,7 @@ void FlexGrid::PaintCell(QPainter& painter, int row, int col, const QRect& rect)
     }
 
     const int style = fixed ? gridLinesFixed_ : gridLines_;
-    const QColor line = FlexGridColor(fixed ? gridColorFixed_ : gridColor_, palette());
+    const QColor line = ColourFromCode(fixed ? gridColorFixed_ : gridColor_, palette());
     const QPoint topRight = rect.topRight(), bottomLeft = rect.bottomLeft(), bottomRight = rect.bottomRight();
     switch (style) {
     case FlexGridLine::Flat:
@@ -92,7 +92,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
     GuardPaint(this, [this] {
         QPainter painter(viewport());
         const QRect area = viewport()->rect();
-        painter.fillRect(area, FlexGridColor(backColorBkg_, palette()));
+        painter.fillRect(area, ColourFromCode(backColorBkg_, palette()));
         std::vector<int> rowsShown, colsShown;
         for (int r = 0; r < fixedRows_; ++r)
             rowsShown.push_back(r);
@@ -119,7 +119,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
             && !IsFixedCell(sel_.row, sel_.col, fixedRows_, fixedCols_)) {
             const QRect current = CellRect(sel_.row, sel_.col);
             if (current.isValid()) {
-                QPen pen(FlexGridColor(foreColor_, palette()));
+                QPen pen(ColourFromCode(foreColor_, palette()));
                 pen.setStyle(Qt::DotLine);
                 painter.setPen(pen);
                 painter.drawRect(current.adjusted(1, 1, -2, -2));
@@ -127,7 +127,7 @@ void FlexGrid::paintEvent(QPaintEvent*)
         }
     }, [this] {
         QPainter painter(viewport());
-        painter.fillRect(viewport()->rect(), FlexGridColor(backColorBkg_, palette()));
+        painter.fillRect(viewport()->rect(), ColourFromCode(backColorBkg_, palette()));
     });
 }
 

@@ -207,7 +207,7 @@ TEST_F(EditingTest, TheWindowsShortcutsLeaveTheKitsKeysToTheGrid)
 TEST_F(EditingTest, LockedCellsRefuseEditingUnlessPaintedInTheGridsBackground)
 {
     Lock(2, 1, 0xFF);
-    Lock(2, 3, FlexGridColors::SystemWindow); // the grid's BackColor
+    Lock(2, 3, ColourCode::WindowBackground); // the grid's BackColor
     SelectCell(2, 1);
     Type(Qt::Key_F2);
     EXPECT_FALSE(EditorShown());

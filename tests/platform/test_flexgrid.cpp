@@ -107,13 +107,13 @@ TEST_F(FlexGridTest, FillStyleDecidesWhereCellSettingsGo)
     EXPECT_EQ(grid->CellBackColorAt(2, 2), 0u) << "single fill touches the current cell only";
 
     grid->SetFillStyle(FlexFill::Repeat);
-    grid->SetCellBackColor(FlexGridColors::SystemButtonFace);
+    grid->SetCellBackColor(ColourCode::ButtonFace);
     grid->SetCellForeColor(0xFF0000);
     grid->SetCellFontBold(true);
     grid->SetText(QStringLiteral("x"));
     for (int r = 1; r <= 2; ++r)
         for (int c = 1; c <= 2; ++c) {
-            EXPECT_EQ(grid->CellBackColorAt(r, c), FlexGridColors::SystemButtonFace) << "code kept as given";
+            EXPECT_EQ(grid->CellBackColorAt(r, c), ColourCode::ButtonFace) << "code kept as given";
             EXPECT_EQ(grid->CellForeColorAt(r, c), 0xFF0000u);
             EXPECT_TRUE(grid->CellFontBoldAt(r, c));
             EXPECT_EQ(grid->TextMatrix(r, c), "x");
@@ -124,11 +124,11 @@ TEST_F(FlexGridTest, FillStyleDecidesWhereCellSettingsGo)
 
 TEST_F(FlexGridTest, ColoursAreCodesAndResolvedOnlyWhenPainted)
 {
-    EXPECT_EQ(grid->BackColor(), FlexGridColors::SystemWindow);
-    EXPECT_EQ(grid->BackColorFixed(), FlexGridColors::SystemButtonFace);
-    EXPECT_EQ(grid->BackColorSel(), FlexGridColors::SystemHighlight);
-    EXPECT_EQ(grid->ForeColor(), FlexGridColors::SystemWindowText);
-    EXPECT_EQ(grid->ForeColorFixed(), FlexGridColors::SystemButtonText);
+    EXPECT_EQ(grid->BackColor(), ColourCode::WindowBackground);
+    EXPECT_EQ(grid->BackColorFixed(), ColourCode::ButtonFace);
+    EXPECT_EQ(grid->BackColorSel(), ColourCode::Highlight);
+    EXPECT_EQ(grid->ForeColor(), ColourCode::WindowText);
+    EXPECT_EQ(grid->ForeColorFixed(), ColourCode::ButtonText);
     EXPECT_EQ(grid->CellBackColor(), 0u) << "no colour of its own";
 
     grid->SetCellBackColor(0x8080FF);

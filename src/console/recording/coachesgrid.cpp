@@ -76,8 +76,8 @@ void CoachesGrid::InitGrid()
     font.setPointSizeF(8.25);
     grid_->setFont(font);
     grid_->viewport()->setMouseTracking(true);
-    grid_->SetBackColor(FlexGridColors::SystemWindow);
-    grid_->SetBackColorFixed(FlexGridColors::SystemButtonFace);
+    grid_->SetBackColor(ColourCode::WindowBackground);
+    grid_->SetBackColorFixed(ColourCode::ButtonFace);
 
     grid_->SetColWidth(-1, 280);
     grid_->SetColWidth(0, 670);

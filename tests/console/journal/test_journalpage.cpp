@@ -428,8 +428,8 @@ TEST_P(JournalBackInTest, DeletingTheFoulThatPutHimOutOpensHisCellsAtOnce)
     players.SetEnabledResult(true);
     coaches.SetEnabledResult(true);
     auto greyed = [&] {
-        return c.coach ? coaches.Grid()->CellBackColorAt(CoachesGrid::RowHeadCoachB, 1) == FlexGridColors::SystemButtonFace
-                       : players.Grid()->CellBackColorAt(PlayersGrid::RowTwoPointShot, 2) == FlexGridColors::SystemButtonFace;
+        return c.coach ? coaches.Grid()->CellBackColorAt(CoachesGrid::RowHeadCoachB, 1) == ColourCode::ButtonFace
+                       : players.Grid()->CellBackColorAt(PlayersGrid::RowTwoPointShot, 2) == ColourCode::ButtonFace;
     };
     ASSERT_TRUE(greyed());
 

@@ -21,8 +21,8 @@
 
 #include <memory>
 
-constexpr quint32 fixedBack = FlexGridColors::SystemButtonFace;
-constexpr quint32 normalBack = FlexGridColors::SystemWindow;
+constexpr quint32 fixedBack = ColourCode::ButtonFace;
+constexpr quint32 normalBack = ColourCode::WindowBackground;
 constexpr quint32 selBack = 0x8080FF;
 
 using Counter = int (Player::*)() const;

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr quint32 fixedBack = FlexGridColors::SystemButtonFace;
-constexpr quint32 normalBack = FlexGridColors::SystemWindow;
+constexpr quint32 fixedBack = ColourCode::ButtonFace;
+constexpr quint32 normalBack = ColourCode::WindowBackground;
 constexpr quint32 selBack = 0xC000;
 constexpr quint32 red = 0xFF;
 constexpr quint32 blue = 0xFF0000;
@@ -487,9 +487,9 @@ TEST_F(CoachesGridTest, PaintsFoulsMarksAndHighlight)
     const auto at = [&](int row, int col) {
         return image.pixelColor(Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(row, col).topLeft() + QPoint(2, 2))));
     };
-    EXPECT_EQ(at(1, 3), FlexGridColor(fixedBack, Flex().palette()));
-    EXPECT_EQ(at(5, 2), FlexGridColor(selBack, Flex().palette()));
-    EXPECT_EQ(at(4, 3), FlexGridColor(normalBack, Flex().palette()));
+    EXPECT_EQ(at(1, 3), ColourFromCode(fixedBack, Flex().palette()));
+    EXPECT_EQ(at(5, 2), ColourFromCode(selBack, Flex().palette()));
+    EXPECT_EQ(at(4, 3), ColourFromCode(normalBack, Flex().palette()));
     // Every cell lies inside the control.
     EXPECT_TRUE(grid->rect().contains(Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(5, 3).bottomRight()))));
 }

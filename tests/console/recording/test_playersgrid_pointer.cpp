@@ -30,7 +30,7 @@ TEST_F(PlayersGridTest, HighlightFollowsThePointerAndSparesGreyCells)
     EXPECT_EQ(Back(8, 2), normalBack);
 
     // The grid paints the highlight exactly where the code says.
-    EXPECT_EQ(Flex().PaintedBackColor(7, 3), FlexGridColor(fixedBack, Flex().palette()));
+    EXPECT_EQ(Flex().PaintedBackColor(7, 3), ColourFromCode(fixedBack, Flex().palette()));
 
     // A new highlight colour reaches the current cell at once.
     MoveTo(9, 3);
@@ -108,19 +108,19 @@ TEST_F(PlayersGridTest, PaintsTheHighlightWhereTheCodeSaysAndTheRestInTheirColou
 {
     MoveTo(4, 2);
     EXPECT_EQ(Back(4, 2), selBack);
-    EXPECT_EQ(Flex().PaintedBackColor(4, 2), FlexGridColor(selBack, Flex().palette()));
+    EXPECT_EQ(Flex().PaintedBackColor(4, 2), ColourFromCode(selBack, Flex().palette()));
     const QImage image = grid->grab().toImage();
     if (const QString dir = qEnvironmentVariable("KORVEX_SCREENSHOT_DIR"); !dir.isEmpty())
         image.save(dir + QStringLiteral("/playersgrid.png"));
     EXPECT_EQ(image.size(), grid->size());
     const QPoint centre = Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(4, 2).topLeft() + QPoint(3, 3)));
-    EXPECT_EQ(image.pixelColor(centre), FlexGridColor(selBack, Flex().palette()));
+    EXPECT_EQ(image.pixelColor(centre), ColourFromCode(selBack, Flex().palette()));
     const auto at = [&](int row, int col) {
         return image.pixelColor(Flex().mapTo(grid.get(), Flex().viewport()->mapTo(&Flex(), Flex().CellRect(row, col).topLeft() + QPoint(3, 3))));
     };
-    EXPECT_EQ(at(4, 0), FlexGridColor(selBack, Flex().palette()));
-    EXPECT_EQ(at(7, 3), FlexGridColor(fixedBack, Flex().palette()));
-    EXPECT_EQ(at(9, 3), FlexGridColor(normalBack, Flex().palette()));
+    EXPECT_EQ(at(4, 0), ColourFromCode(selBack, Flex().palette()));
+    EXPECT_EQ(at(7, 3), ColourFromCode(fixedBack, Flex().palette()));
+    EXPECT_EQ(at(9, 3), ColourFromCode(normalBack, Flex().palette()));
 }
 
 } // namespace

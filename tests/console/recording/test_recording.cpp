@@ -245,7 +245,7 @@ TEST_P(FightingFoulTest, PutsThePlayerOutAndChargesTheBench)
     const int row = CoachesGrid::CoachRow(c.team, c.headCoachOut);
     EXPECT_EQ(CoachesFlex().TextMatrix(row, charged.FoulCount()), QStringLiteral("B2"));
     // His column greys and his foul cell counts at once; no team foul counts.
-    EXPECT_EQ(PlayersFlex(c.team).CellBackColorAt(PlayersGrid::RowTwoPointShot, 2), FlexGridColors::SystemButtonFace);
+    EXPECT_EQ(PlayersFlex(c.team).CellBackColorAt(PlayersGrid::RowTwoPointShot, 2), ColourCode::ButtonFace);
     EXPECT_EQ(PlayersFlex(c.team).TextMatrix(PlayersGrid::RowFoul, 2), QString::number(fouls + 1));
     EXPECT_EQ(sounds.names, QStringList{"swit001"});
     EXPECT_FALSE(window->findChild<PopupMenu*>(c.team == 0 ? QStringLiteral("mnuFoulFTitle")

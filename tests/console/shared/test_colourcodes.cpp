@@ -20,8 +20,14 @@ TEST_P(ColourCodeTest, GridLabelAndReportResolveAlike)
     const QPalette palette = QApplication::palette();
     QLabel label;
     SetTextColour(&label, code);
+    FlexGrid grid;
+    grid.SetRows(2);
+    grid.SetCols(2);
+    grid.SetRow(1);
+    grid.SetCol(1);
+    grid.SetCellBackColor(code);
     const QColor expected = ColourFromCode(code, palette);
-    EXPECT_EQ(FlexGridColor(code, palette), expected);
+    EXPECT_EQ(grid.PaintedBackColor(1, 1), expected);
     EXPECT_EQ(SurfaceColor(code), expected);
     EXPECT_EQ(label.palette().color(QPalette::WindowText), expected);
 }
