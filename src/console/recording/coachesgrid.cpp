@@ -225,11 +225,9 @@ void CoachesGrid::OnClick()
 {
     if (!enabledResult_)
         return;
-    if (!highlight_.PointerOverCell())
-        return;
-    const int r = grid_->Row();
-    const int c = grid_->Col();
-    if (highlight_.CellIsFixed(r, c))
+    int r = 0;
+    int c = 0;
+    if (!ClickedDataCell(r, c))
         return;
     if (IsCoachRow(r))
         PopupCoachFoulMenu();

@@ -310,11 +310,9 @@ void PlayersGrid::OnClick()
 {
     if (!enabledResult_ && !enabledChange_)
         return;
-    if (!highlight_.PointerOverCell())
-        return;
-    const int r = grid_->Row();
-    const int c = grid_->Col();
-    if (highlight_.CellIsFixed(r, c))
+    int r = 0;
+    int c = 0;
+    if (!ClickedDataCell(r, c))
         return;
     Player& p = TheTeam().GameMember(c);
     if (enabledResult_ && r >= firstResultRow && r <= lastResultRow) {

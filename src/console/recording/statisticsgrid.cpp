@@ -22,6 +22,15 @@ StatisticsGrid::StatisticsGrid(QWidget* parent, quint32 defaultBackColorSel, int
     grid_->setObjectName(QStringLiteral("MSFlexGrid"));
 }
 
+bool StatisticsGrid::ClickedDataCell(int& row, int& col) const
+{
+    if (!highlight_.PointerOverCell())
+        return false;
+    row = grid_->Row();
+    col = grid_->Col();
+    return !highlight_.CellIsFixed(row, col);
+}
+
 StatisticsGrid::~StatisticsGrid() = default;
 
 void StatisticsGrid::resizeEvent(QResizeEvent* event)

@@ -49,6 +49,10 @@ protected:
     virtual void ReadOwnProperties(const PropertyBag& bag) = 0;
     virtual void WriteOwnProperties(PropertyBag& bag) const = 0;
 
+    // Whether a click landed on a data cell under the pointer: not on a
+    // header, nor after the pointer left the cells. Gives the cell.
+    bool ClickedDataCell(int& row, int& col) const;
+
     FlexGrid* grid_;
     GridCellHighlight highlight_;
 
